@@ -20,6 +20,8 @@ ART = Path(__file__).resolve().parent.parent / "assets" / "art"
 # Sources are drawn in canvas units, 100 to a world unit.
 ZOOM = {"resources": 1.5, "streaming": 1.0}
 
+ICON_SIZE = 88
+
 INCLUDE = re.compile(r"<!--\s*include\s+(\S+)\s*-->")
 PLACEHOLDER = re.compile(r"\{\{(\w+)(?:\.(\w+))?\}\}")
 
@@ -54,6 +56,15 @@ def fill_in(source, text, row, palettes):
     return PLACEHOLDER.sub(value, text)
 
 
+def as_icon(svg):
+    """The same drawing fitted into an icon's square, cut to its data-icon-box if it names one."""
+    root = re.search(r"<svg\b[^>]*>", svg)[0]
+    box = re.search(r'data-icon-box="([^"]*)"', root) or re.search(r'viewBox="([^"]*)"', root)
+    rest = re.sub(r'\s(width|height|viewBox)="[^"]*"', "", root[:-1])
+    frame = f'class="icon" width="{ICON_SIZE}" height="{ICON_SIZE}" viewBox="{box[1]}"'
+    return svg.replace(root, f"{rest} {frame}>", 1)
+
+
 def collect_pictures():
     """Maps the path of every picture, such as 'resources/kitchen/egg', to its finished SVG."""
     palettes = {row["name"]: row for row in read_table(ART / "palettes.tsv")}
@@ -65,9 +76,12 @@ def collect_pictures():
         for row in read_table(table) if table.exists() else [{"name": source.stem}]:
             name = row["name"]
             path = name[1:] if name.startswith("/") else f"{folder}/{name}"
-            if path in pictures:
-                raise ArtError(f"{source}: another source already makes {path}")
-            pictures[path] = fill_in(source, text, row, palettes)
+            made = {path: fill_in(source, text, row, palettes)}
+            if "icon" in row:
+                made[f"resources/icons/{row['icon']}"] = as_icon(made[path])
+            for taken in made.keys() & pictures.keys():
+                raise ArtError(f"{source}: another source already makes {taken}")
+            pictures.update(made)
     return pictures
 
 
