@@ -1,0 +1,18 @@
+#pragma once
+
+#include "engine/render/pixels.h"
+
+/// Drawing whole frames. The OpenGL ES context is the window's; without a window, a hidden one is
+/// made when something first needs the GPU, so a run that draws and paints nothing never pays for
+/// it.
+namespace quillomar::graphics {
+
+/// The platform has made an OpenGL ES 3.0 context current. It must outlive the engine.
+void UseCurrentContext();
+
+/// Draws the stage, and the calm border around it, into the window.
+void DrawFrame();
+/// Draws the stage as it is now and reads it back, opaque.
+Pixels ReadScreen();
+
+}  // namespace quillomar::graphics

@@ -1,0 +1,17 @@
+#include "scenes/scenes.h"
+
+namespace quillomar {
+
+void RegisterScenes() {
+  // The order of the scenes gives them their numbers, and the launch scene must be 0.
+
+  // The dialogs and blockers.
+
+  // The ad layer.
+
+  // The level's indicators and popups.
+
+  // The story.
+}
+
+}  // namespace quillomar
