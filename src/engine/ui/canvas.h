@@ -19,8 +19,14 @@ class Canvas : public Renderer {
   float planeDistance() const;
   void SetPlaneDistance(float distance);
 
+  /// Gives a root the stage's size. The layout pass calls it, so that resizes are followed.
+  void FitStage();
+
   void Created() override;
   void Draw(Batch& batch) const override;
+
+ private:
+  bool m_isRoot = false;
 };
 
 /// Fades all the graphics below it together.

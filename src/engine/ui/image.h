@@ -25,6 +25,9 @@ class Image : public Graphic {
   void OnPopulateMesh(Mesh& mesh) const override;
   void Draw(Batch& batch, const Affine& toWorld, float alpha) const override;
   void CopyTo(Object& copy) const override;
+
+ private:
+  Rect PictureRect() const;
 };
 
 /// A whole texture stretched over the rectangle.

@@ -1,5 +1,9 @@
 #pragma once
 
+#include <optional>
+#include <utility>
+#include <vector>
+
 #include "engine/core/object.h"
 
 namespace quillomar {
@@ -9,11 +13,15 @@ class LayoutElement : public Component {
  public:
   /// Also for a scene to call, when it needs the result at once.
   virtual void Arrange() = 0;
+  /// The pass skips an element that answers no.
+  virtual bool NeedsArranging() const { return true; }
 
   void Created() override;
 };
 
-/// Lines up the active children, each at its own size, centred across the line.
+/// Lines up the active children, each at its own size, centred across the line. They hang from
+/// the middle of its left or top edge. It does so again only when the children, their order or
+/// their sizes change, so a child may be tweened out of line in between.
 class LayoutGroup : public LayoutElement {
  public:
   float spacing = 0;
@@ -23,12 +31,25 @@ class LayoutGroup : public LayoutElement {
   bool fitsContent = false;
 
   void Arrange() override;
+  bool NeedsArranging() const override;
 
  protected:
   explicit LayoutGroup(int axis) : m_axis(axis) {}
 
  private:
+  /// All that the places depend on.
+  struct Line {
+    float spacing, padding;
+    bool fitsContent;
+    std::vector<std::pair<Ref<Object>, Vec2>> members;
+
+    bool operator==(const Line&) const = default;
+  };
+
+  Line Measure() const;
+
   int m_axis;
+  std::optional<Line> m_arranged;
 };
 
 /// From left to right.

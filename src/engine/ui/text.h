@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <string>
 
 #include "engine/tween/tween.h"
@@ -8,10 +9,11 @@
 namespace quillomar {
 
 /// UTF-8 text in Andika, wrapped to the rectangle's width. It knows the marks <b>, <i>,
-/// <color=#rrggbb> and <size=n>.
+/// <color=#rrggbb> and <size=n>. Mesh effects do not reach it.
 class Text : public Graphic {
  public:
   explicit Text(std::string text = "", int fontSize = 32);
+  ~Text() override;
 
   std::string text;
   /// In canvas units.
@@ -24,6 +26,10 @@ class Text : public Graphic {
   float preferredHeight() const;
 
   void Draw(Batch& batch, const Affine& toWorld, float alpha) const override;
+
+ private:
+  struct Print;
+  mutable std::unique_ptr<Print> m_print;
 };
 
 namespace tween {

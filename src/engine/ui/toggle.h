@@ -27,6 +27,9 @@ class Toggle : public Component, public PressHandler {
   void OnPointerClick(PointerEvent& event) override;
 
  private:
+  void Change(bool on);
+  void ShowMarks();
+
   bool m_isOn = false;
 };
 

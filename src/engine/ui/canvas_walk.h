@@ -1,0 +1,26 @@
+#pragma once
+
+#include <functional>
+#include <optional>
+
+#include "engine/ui/canvas.h"
+#include "engine/ui/graphic.h"
+
+namespace quillomar::ui {
+
+/// What a graphic gets from its object and from those above it.
+struct Inherited {
+  Affine toWorld;
+  float alpha = 1;
+  bool takesHits = true;
+  /// In the world.
+  std::optional<Rect> clip;
+};
+
+using GraphicVisitor = std::function<void(const Graphic&, const Inherited&)>;
+
+/// Visits the showing graphics of a canvas from bottom to top, without those of nested canvases.
+/// Drawing and hit testing share this walk, so what is seen is what is touched.
+void VisitGraphics(const Canvas& canvas, const GraphicVisitor& visit);
+
+}  // namespace quillomar::ui
