@@ -65,6 +65,7 @@ AudioClipPtr LoadSound(const std::string& path) {
       if (!clip) ReportOnce("Damaged sound: " + file);
     }
   }
+  if (!clip && Service<Cache>().reported.insert(path).second) log::Warning("No sound at " + path);
   return clip;
 }
 

@@ -20,7 +20,7 @@ TexturePtr LoadTexture(const std::string& path);
 SpritePtr LoadSprite(const std::string& path, Vec2 pivot = {0.5f, 0.5f});
 /// The frames of a sheet, when an XML description lies beside the picture; else the one sprite.
 std::vector<SpritePtr> LoadSprites(const std::string& path);
-/// Named after the last part of its path. A missing sound is left to the caller to report.
+/// Named after the last part of its path. A missing sound is only a warning, the first time.
 AudioClipPtr LoadSound(const std::string& path);
 
 /// Await it to load in the background: it ends in the next frame, in the order of asking.

@@ -43,8 +43,10 @@ class SnapView : public ScrollView, public IPage {
   int axis() const { return horizontal ? 0 : 1; }
   bool AcceptsDrag() const;
   float dragSeconds() const;
-  /// Makes `page` the current one, sets off towards it and tells everybody.
-  void TurnTo(int pageIndex, const Object& page, bool anim);
+  /// Empty when there is no such page.
+  virtual Ref<Object> Page(int index) const { return content->child(index); }
+  /// Makes that page the current one, sets off towards it and tells everybody.
+  void TurnTo(int pageIndex, bool anim);
   /// After each frame of dragging or easing.
   virtual void ContentMoved() {}
 
