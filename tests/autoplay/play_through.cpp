@@ -1,0 +1,15 @@
+#include "autoplay/play_through.h"
+
+#include "autoplay/menus.h"
+
+namespace quillomar::autoplay {
+
+void StartGame(Player& player) {
+  Launch(player);
+  WatchHomeIntro(player);
+  GoToMap(player);
+}
+
+void MakeCake(Player& player, int cake) { ChooseCake(player, cake); }
+
+}  // namespace quillomar::autoplay
