@@ -1,5 +1,6 @@
 #pragma once
 
+#include <random>
 #include <vector>
 
 #include "engine/render/renderer.h"
@@ -53,7 +54,8 @@ class Emitter : public Renderer {
   /// Plays each time its object becomes active.
   bool playOnEnable = false;
 
-  /// Starts a round now; particles already in the air fly on.
+  /// Starts a round, unless the object is inactive; particles already in the air fly on. The burst
+  /// comes with this frame's animation, so the object may still be moved into place.
   void Play();
   /// Stops emitting; particles already in the air fly on.
   void Stop();
@@ -68,6 +70,29 @@ class Emitter : public Renderer {
   void AnimationTick() override;
   void Draw(Batch& batch) const override;
   void CopyTo(Object& copy) const override;
+
+ private:
+  struct Particle {
+    Vec2 position, velocity;
+    float angle, spin, size, life;
+    std::size_t sprite;
+    Color color;
+    float age = 0;
+  };
+
+  void Emit(float seconds);
+  void Spawn(int count);
+  float Pick(Spread spread);
+  std::size_t PickIndex(std::size_t count);
+
+  std::vector<Particle> m_particles;
+  /// Seeded by the game's chance at each Play, so that restyling an effect changes no replay.
+  std::minstd_rand m_chance;
+  bool m_emitting = false;
+  bool m_burstDue = false;
+  float m_roundTime = 0;
+  /// The part of a particle that the rate has earned so far.
+  float m_owed = 0;
 };
 
 }  // namespace quillomar

@@ -51,7 +51,8 @@ struct Clip {
   std::vector<Track> tracks;
 };
 
-/// The one player of every animated character and prop. Bones are objects below it.
+/// The one player of every animated character and prop. Bones are objects below it. What a clip has
+/// no track for stays as it is.
 class Skeleton : public Component {
  public:
   std::vector<Clip> clips;
@@ -64,7 +65,7 @@ class Skeleton : public Component {
   void Play(std::string_view clip, float crossFade = 0);
   /// Plays it once. `onComplete` is dropped if another clip takes over first.
   void PlayOnce(std::string_view clip, Callback onComplete = nullptr, float crossFade = 0);
-  /// Plays the clip of that index, unless it is the one playing: safe to call in every frame.
+  /// Plays the clip of that index, unless it was asked for last: safe to call in every frame.
   void SetClipIndex(int index);
 
   /// Null when there is none.
@@ -76,6 +77,22 @@ class Skeleton : public Component {
 
   void Started() override;
   void AnimationTick() override;
+
+ private:
+  /// Logs an error when there is none.
+  const Clip* Require(std::string_view clip) const;
+  void Begin(const Clip& clip, bool loops, float crossFade, Callback onComplete);
+  void Pose() const;
+
+  int m_clipIndex = -1;
+  bool m_playing = false;
+  bool m_loops = false;
+  /// Since the clip began, over all its repeats.
+  double m_time = 0;
+  float m_crossFade = 0;
+  /// Where each track's channel stood when the clip began.
+  std::vector<float> m_fadeFrom;
+  Callback m_onComplete;
 };
 
 }  // namespace quillomar

@@ -8,6 +8,8 @@
 
 namespace quillomar {
 
+class Renderer;
+
 /// An orthographic view along +z. Only the main camera draws to the screen.
 class Camera : public Component {
  public:
@@ -30,6 +32,8 @@ class Camera : public Component {
   Rect view() const;
   /// Whether a world z lies between the clips.
   bool Sees(float z) const;
+  /// Whether a renderer is on one of its layers, between its clips and no overlay.
+  bool Shows(const Renderer& renderer) const;
 
   /// The z of a screen point is its distance from the camera.
   Vec3 ScreenToWorld(Vec3 screenPoint) const;
@@ -42,6 +46,8 @@ class Camera : public Component {
   void Created() override;
 
  private:
+  void Enlist();
+
   std::optional<float> m_size;
 };
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/render/pixels.h"
+#include "engine/render/texture.h"
 
 /// Drawing whole frames. The OpenGL ES context is the window's; without a window, a hidden one is
 /// made when something first needs the GPU, so a run that draws and paints nothing never pays for
@@ -12,7 +12,12 @@ void UseCurrentContext();
 
 /// Draws the stage, and the calm border around it, into the window.
 void DrawFrame();
+/// Draws the stage alone, overlays included, over the whole of a render texture.
+void DrawInto(Texture& target);
 /// Draws the stage as it is now and reads it back, opaque.
 Pixels ReadScreen();
+
+/// Waits until all that was drawn is finished, for measuring.
+void Finish();
 
 }  // namespace quillomar::graphics

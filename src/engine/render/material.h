@@ -27,10 +27,11 @@ enum class BlendFactor {
 
 /// Every shader draws "_MainTex", when that is set, in place of the drawn thing's own texture,
 /// times the vertex colour and "_Color", and blends by "_BlendSrc" and "_BlendDst" when those are
-/// set.
+/// set. Colours are premultiplied by then, so the source factors One and SrcAlpha do the same.
 enum class Shader {
   Sprite,
   /// Drops what is fainter than "_Cutoff", then multiplies by "_Alpha" and the alpha of "_MaskTex".
+  /// It takes no notice of vertex colours, nor of the alpha of "_Color".
   Paint,
   /// Like Paint, showing "_SourceTex" where "_RenderTex" has coverage.
   Scribble,

@@ -25,6 +25,7 @@ struct Pixels {
   Pixels Cropped(Rect rect) const;
 
   std::string EncodePng() const;
+  /// What is transparent comes out white.
   std::string EncodeJpeg(int quality) const;
 };
 

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <string>
+#include <tuple>
+#include <vector>
 
 #include "engine/core/object.h"
 
@@ -22,10 +24,22 @@ class Renderer : public Component {
   /// Whether this one is drawn over `other`.
   bool IsAbove(const Renderer& other) const;
 
+  /// Those that are active and enabled, from back to front. Good until the end of the frame.
+  static std::vector<const Renderer*> InDrawingOrder();
+
   void Created() override;
 
+ protected:
+  /// For CopyTo: gives `copy` the same place in the order, and enables it likewise.
+  void CopySortingTo(Renderer& copy) const;
+
  private:
-  std::uint64_t m_age = 0;
+  using Place = std::tuple<bool, bool, int, float, std::uint64_t>;
+
+  static std::uint64_t NextSerial();
+  Place place() const;
+
+  std::uint64_t m_serial = NextSerial();
 };
 
 }  // namespace quillomar

@@ -22,6 +22,9 @@ class SpriteRenderer : public Renderer {
 
   void Draw(Batch& batch) const override;
   void CopyTo(Object& copy) const override;
+
+ protected:
+  void CopyLookTo(SpriteRenderer& copy) const;
 };
 
 }  // namespace quillomar

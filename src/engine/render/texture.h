@@ -14,8 +14,9 @@ using TexturePtr = std::shared_ptr<Texture>;
 enum class WrapMode { Repeat, Clamp };
 
 /// A picture to draw with, filtered bilinearly. It lives as long as something refers to it, and may
-/// outlive the engine.
-class Texture {
+/// outlive the engine, though a render texture then loses what was painted. A file stays compressed
+/// until it is drawn.
+class Texture : public std::enable_shared_from_this<Texture> {
  public:
   static TexturePtr FromPixels(Pixels pixels, std::string name = "");
   /// From the bytes of a PNG or JPEG file; null when they are damaged.
@@ -51,6 +52,8 @@ class Texture {
 
  private:
   Texture();
+  static TexturePtr Create(std::string name, int width, int height);
+
   std::unique_ptr<Impl> m_impl;
 };
 

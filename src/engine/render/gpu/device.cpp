@@ -1,0 +1,59 @@
+#include "engine/render/gpu/device.h"
+
+#include <GLES3/gl3.h>
+
+#include <cstddef>
+
+#include "engine/core/clock.h"
+#include "engine/core/service.h"
+#include "engine/render/gpu/texture_impl.h"
+
+namespace quillomar::gpu {
+namespace {
+
+/// Longer than the pauses of a blink or a hint, shorter than a step of the game.
+constexpr double kIdleSeconds = 4;
+
+void Describe(Attribute attribute, int count, GLenum type, std::size_t offset) {
+  glEnableVertexAttribArray(attribute);
+  glVertexAttribPointer(attribute, count, type, type != GL_FLOAT, sizeof(PackedVertex),
+                        reinterpret_cast<const void*>(offset));
+}
+
+}  // namespace
+
+Device& Device::Get() {
+  Device& device = Service<Device>();
+  if (!device.m_hasContext) device.m_hiddenContext.emplace();
+  device.m_hasContext = true;
+  return device;
+}
+
+void Device::UseCurrentContext() { Service<Device>().m_hasContext = true; }
+
+Device::~Device() {
+  while (!m_textures.empty()) m_textures.back()->Unload();
+  if (m_vertexBuffer) glDeleteBuffers(1, &m_vertexBuffer);
+}
+
+const Program& Device::program(unsigned features) {
+  return m_programs.try_emplace(features, features).first->second;
+}
+
+void Device::SetVertices(std::span<const PackedVertex> vertices) {
+  if (!m_vertexBuffer) glGenBuffers(1, &m_vertexBuffer);
+  glBindBuffer(GL_ARRAY_BUFFER, m_vertexBuffer);
+  glBufferData(GL_ARRAY_BUFFER, vertices.size_bytes(), vertices.data(), GL_STREAM_DRAW);
+  Describe(kPositionAttribute, 2, GL_FLOAT, offsetof(PackedVertex, position));
+  Describe(kUvAttribute, 2, GL_FLOAT, offsetof(PackedVertex, uv));
+  Describe(kColorAttribute, 4, GL_UNSIGNED_BYTE, offsetof(PackedVertex, color));
+}
+
+void Device::UnloadIdleTextures() {
+  const double cutoff = clock::realTime() - kIdleSeconds;
+  for (Texture::Impl* texture : std::vector(m_textures)) {
+    if (!texture->isTarget() && texture->lastUsed() < cutoff) texture->Unload();
+  }
+}
+
+}  // namespace quillomar::gpu

@@ -1,0 +1,49 @@
+#pragma once
+
+#include <map>
+#include <optional>
+#include <span>
+#include <vector>
+
+#include "engine/render/gpu/hidden_context.h"
+#include "engine/render/gpu/program.h"
+#include "engine/render/rgba8.h"
+#include "engine/render/texture.h"
+
+namespace quillomar::gpu {
+
+struct PackedVertex {
+  /// From -1 to 1 across the viewport.
+  Vec2 position;
+  Vec2 uv;
+  Rgba8 color;
+};
+
+/// The context, and all that this run of the engine keeps in it.
+class Device {
+ public:
+  /// Makes a hidden context if there is none yet.
+  static Device& Get();
+  /// From now on the platform's context is the one.
+  static void UseCurrentContext();
+  ~Device();
+
+  const Program& program(unsigned features);
+  /// The triangles that the next draw calls count into.
+  void SetVertices(std::span<const PackedVertex> vertices);
+
+  /// A texture that is on the GPU is listed here, so that it can be taken off in time.
+  void Enlist(Texture::Impl& texture) { m_textures.push_back(&texture); }
+  void Delist(Texture::Impl& texture) { std::erase(m_textures, &texture); }
+  /// Frees the GPU's copy of pictures that have not been drawn for some seconds.
+  void UnloadIdleTextures();
+
+ private:
+  std::optional<HiddenContext> m_hiddenContext;
+  bool m_hasContext = false;
+  unsigned m_vertexBuffer = 0;
+  std::map<unsigned, Program> m_programs;
+  std::vector<Texture::Impl*> m_textures;
+};
+
+}  // namespace quillomar::gpu

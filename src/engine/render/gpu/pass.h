@@ -1,0 +1,61 @@
+#pragma once
+
+#include <optional>
+#include <vector>
+
+#include "engine/render/batch.h"
+#include "engine/render/gpu/device.h"
+#include "engine/render/gpu/shading.h"
+#include "engine/render/renderer.h"
+
+namespace quillomar::gpu {
+
+/// One go at a target. It gathers everything first and draws at the end, so that what turns out to
+/// be hidden is never drawn.
+class Pass final : public Batch {
+ public:
+  /// Into a part of the window, in pixels.
+  explicit Pass(Rect viewport);
+  /// Into the whole of a render texture.
+  explicit Pass(Texture& target);
+
+  /// Fills the viewport before anything is drawn.
+  void SetBackground(Color color) { m_background = color; }
+  /// The rectangle of the world that fills the viewport from here on. A negative size mirrors.
+  void SetView(const Rect& world);
+
+  /// A renderer that fails is logged, and the rest of the picture goes on.
+  void Add(const Renderer& renderer);
+  void AddMesh(const Mesh& mesh, const Affine& toWorld, const Texture* texture,
+               const Material* material) override;
+  void AddSprite(const Sprite& sprite, const Rect& rect, const Affine& toWorld, Color color,
+                 const Material* material) override;
+  void SetClip(std::optional<Rect> world) override;
+
+  void Submit();
+
+ private:
+  struct Call {
+    DrawState state;
+    int firstVertex;
+    int vertexCount = 0;
+  };
+
+  /// Loads the textures of something that lies within `bounds`. False when it would not show.
+  bool Prepare(const DrawState& state, const Rect& bounds) const;
+  /// The vertices added from here on are drawn in `state`.
+  void Begin(const DrawState& state);
+  void AddVertex(Vec2 pixel, Vec2 uv, Rgba8 color);
+
+  Texture* m_target = nullptr;
+  Rect m_viewport, m_scissor;
+  Affine m_toPixels;
+  std::optional<Color> m_background;
+  std::vector<PackedVertex> m_vertices;
+  std::vector<Call> m_calls;
+};
+
+/// Fills a rectangle of the window, in pixels.
+void FillWindow(const Rect& area, Color color);
+
+}  // namespace quillomar::gpu
