@@ -47,8 +47,11 @@ void EngineTest::Restart() {
 void EngineTest::WriteAsset(const std::string& path, std::string_view bytes) {
   const fs::path own = m_folder / "assets";
   if (options.assetsFolder != own) {
-    fs::copy(options.assetsFolder, own,
-             fs::copy_options::recursive | fs::copy_options::create_symlinks);
+    for (const auto& entry : fs::recursive_directory_iterator(options.assetsFolder)) {
+      const fs::path link = own / entry.path().lexically_relative(options.assetsFolder);
+      fs::create_directories(link.parent_path());
+      if (entry.is_regular_file()) fs::create_symlink(entry, link);
+    }
     options.assetsFolder = own;
     app::SetFolders(own, options.dataFolder);
   }
