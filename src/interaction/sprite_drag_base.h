@@ -64,6 +64,7 @@ class SpriteDragBase : public DragBase {
   Colliders TellOverlaps(const std::string& message);
   void Sort(const std::string& layer, int orderChange);
   void RestoreSorting() { Sort(m_sortLayerName, -dragChangeOrder); }
+  void PutHome();
   void SetTravelling(bool travelling);
   /// Keeps the sprite from being picked up until `journey` ends, and then does `arrive`.
   void Travel(const Tween& journey, Callback arrive);

@@ -23,8 +23,6 @@ class SpriteTouchBase : public Component {
   void Tick() override;
 
  private:
-  bool UnderPointer() const;
-
   Ref<Collider> m_col;
   bool m_isDown = false;
   double m_touchTimeDelta = 0;

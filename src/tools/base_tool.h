@@ -78,12 +78,14 @@ class BaseTool : public Component, public PressHandler, public DragHandler, publ
   void StopSounds();
   static Routine DelaycCallBack(float delay, Callback callback);
 
+  void OnPointerDown(PointerEvent&) override { m_isPressed = true; }
+  void OnPointerUp(PointerEvent&) override { m_isPressed = false; }
   void OnPointerClick(PointerEvent& event) override;
   void OnBeginDrag(PointerEvent& event) override;
   void OnDrag(PointerEvent& event) override;
   void OnEndDrag(PointerEvent& event) override;
   /// A tool in use cannot be hit.
-  bool IsRaycastLocationValid(Vec2) const override { return !m_isDragTool; }
+  bool IsRaycastLocationValid(Vec2 screenPoint) const override;
 
   void Started() override;
   void Destroyed() override { StopSounds(); }
@@ -98,6 +100,8 @@ class BaseTool : public Component, public PressHandler, public DragHandler, publ
   bool m_isDragTool = false;
 
  private:
+  void SettleBar();
+  void NoteIdleLook();
   void ShowTips(bool shown);
   void ShowInUse(bool inUse);
   void FadeBottom(float alpha);
@@ -109,6 +113,7 @@ class BaseTool : public Component, public PressHandler, public DragHandler, publ
   Vec3 m_cacheDefaultRotate{0, 0, 0};
   std::string m_dragingToolSoundId;
   RoutineId m_hideTips = 0;
+  bool m_isPressed = false;
   bool m_isDown = false;
 };
 

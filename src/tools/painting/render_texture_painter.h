@@ -113,7 +113,6 @@ class RenderTexturePainter : public Component {
  private:
   bool drawsLines() const;
   Vec2 canvasSize() const { return {m_canvasWidth, m_canvasHeight}; }
-  Vec2 ScreenToUV(Vec2 screenPos, Ref<Camera> camera) const;
   Vec2 UVToPixel(Vec2 uv) const;
   bool Touches(const Rect& pixels) const;
   void CreateCanvasMat();
