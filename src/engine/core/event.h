@@ -34,6 +34,13 @@ class Listeners {
     return Add(owner, [=](Args... args) { return (owner->*method)(args...); });
   }
 
+  bool hasListeners() const {
+    for (const Listener& listener : m_listeners) {
+      if (listener.alive()) return true;
+    }
+    return false;
+  }
+
   void Remove(ListenerId id) {
     std::erase_if(m_listeners, [=](const Listener& listener) { return listener.id == id; });
   }

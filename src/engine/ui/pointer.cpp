@@ -58,9 +58,11 @@ class Gesture {
   }
 
   void Release(bool cancelled) {
-    // Asked first, because what the release sets off may cover or move the pressed object.
-    const bool click = m_pressTarget && m_mayClick && !cancelled &&
-                       Climb<PressHandler>(ui::Raycast(m_event.position)) == m_pressTarget;
+    // Asked first, because what the release sets off may cover or move the pressed object. One that
+    // refuses new presses while it is held is still under the finger.
+    const bool click =
+        m_pressTarget && m_mayClick && !cancelled &&
+        Climb<PressHandler>(ui::Raycast(m_event.position, m_pressTarget)) == m_pressTarget;
     Send(m_pressTarget, &PressHandler::OnPointerUp);
     if (click) Send(m_pressTarget, &PressHandler::OnPointerClick);
     if (m_event.dragging) Send(m_dragTarget, &DragHandler::OnEndDrag);

@@ -59,7 +59,8 @@ class HitFilter {
 namespace ui {
 
 /// The object of the topmost graphic that takes hits at a screen point, transparent or not.
-Ref<Object> Raycast(Vec2 screenPoint);
+/// The hit filters on `unfiltered` itself are not asked.
+Ref<Object> Raycast(Vec2 screenPoint, Ref<Object> unfiltered = {});
 /// Where a screen point lies in the world, at the depth of `object`.
 Vec3 ScreenToPlane(const Object& object, Vec2 screenPoint);
 

@@ -28,9 +28,10 @@ bool Covers(const Rect& rect, const Affine& toWorld, Vec2 point) {
   return rect.Contains(Vec2(cross(offset, toWorld.y), cross(toWorld.x, offset)) / area);
 }
 
-bool PassesFilters(Ref<Object> object, Vec2 screenPoint) {
+bool PassesFilters(Ref<Object> object, Vec2 screenPoint, Ref<Object> unfiltered) {
   bool passes = true;
   for (; object && passes; object = object->parent()) {
+    if (object == unfiltered) continue;
     for (const auto& component : object->componentsInPlace()) {
       const auto* filter = dynamic_cast<const HitFilter*>(component.get());
       if (!filter || !component->enabled()) continue;
@@ -40,7 +41,7 @@ bool PassesFilters(Ref<Object> object, Vec2 screenPoint) {
   return passes;
 }
 
-Ref<Object> TopmostHit(const Canvas& canvas, Vec2 screenPoint) {
+Ref<Object> TopmostHit(const Canvas& canvas, Vec2 screenPoint, Ref<Object> unfiltered) {
   const Ref<Camera> camera = CameraOf(&canvas);
   if (camera && !camera->Sees(canvas.object()->position().z)) return {};
   const Vec2 point = ToWorld(camera, screenPoint);
@@ -48,7 +49,7 @@ Ref<Object> TopmostHit(const Canvas& canvas, Vec2 screenPoint) {
   VisitGraphics(canvas, [&](const Graphic& graphic, const Inherited& state) {
     if (graphic.raycastTarget && state.takesHits && (!state.clip || state.clip->Contains(point)) &&
         Covers(graphic.object()->rect(), state.toWorld, point) &&
-        PassesFilters(graphic.object(), screenPoint)) {
+        PassesFilters(graphic.object(), screenPoint, unfiltered)) {
       hit = graphic.object();
     }
   });
@@ -57,11 +58,11 @@ Ref<Object> TopmostHit(const Canvas& canvas, Vec2 screenPoint) {
 
 }  // namespace
 
-Ref<Object> Raycast(Vec2 screenPoint) {
+Ref<Object> Raycast(Vec2 screenPoint, Ref<Object> unfiltered) {
   std::vector<Ref<Canvas>> canvases = Registry<Canvas>::Live();
   std::ranges::sort(canvases, [](const auto& a, const auto& b) { return a->IsAbove(*b); });
   for (const Ref<Canvas>& canvas : canvases) {
-    if (const Ref<Object> hit = TopmostHit(*canvas, screenPoint)) return hit;
+    if (const Ref<Object> hit = TopmostHit(*canvas, screenPoint, unfiltered)) return hit;
   }
   return {};
 }
