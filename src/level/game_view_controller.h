@@ -183,7 +183,49 @@ class GameViewController : public BaseGameViewController {
  private:
   // ---- The kitchen's chains
 
+  /// What belongs to one layer of the cake while it is batter.
+  struct Layer {
+    Ref<Object> bowl, pan;
+    Ref<SpriteRenderer> plainBatter, colouredBatter;
+  };
+  Layer layer(int index) const;
+  int layerCount() const { return _threeLayer ? 3 : _twoLayer ? 2 : 1; }
+
   void SetUpCakeType();
+  Routine Shake(Ref<Object> tool, float shakeValue, float time, int loops);
+
+  Routine BringFirstBowl();
+  Routine PourFlour(Tool bag);
+  Routine PourSugar(Tool bag);
+  Routine PourShortening(Tool pack);
+  Routine BringSpoon(Ref<Object> bowl, float delay);
+  Routine FinishDryMix(Tool tool);
+
+  Routine DropButter(Tool piece);
+  Routine BringShortening(Ref<Object> butterGroup);
+  Routine BringMixer();
+  Routine FinishButterMix(Tool mixer);
+
+  Routine CrackEgg(Tool tool, Ref<Object> next, bool sparkle);
+  Routine PourVanilla(Tool bottle);
+  Routine FinishEggMix(Tool tool);
+
+  Routine PourButterMix(Tool bowl);
+  Routine PourEggMix(Tool bowl);
+  Routine PourBatter(Tool bowl);
+  Routine Pour(Tool bowl, Ref<Object> stream, float x);
+  Routine FinishBatterMix(Tool mixer);
+  Routine BringNextLayer();
+  Routine BringOven();
+
+  void SetLayerColour(int colour);
+  Routine DripColour(Ref<Object> bottle);
+  Routine FinishColouring(Tool tool);
+
+  Routine ShelvePan(Tool pan);
+  Routine Bake();
+  void LeaveKitchen();
+  Routine BringLayers();
 
   std::map<Ref<Object>, ListenerId> m_shadowListeners;
 

@@ -1,0 +1,155 @@
+#include "level/game_view_controller.h"
+
+#include <algorithm>
+
+#include "engine/io/prefs.h"
+#include "interaction/ui_drag.h"
+#include "level/habits.h"
+#include "shell/audio/audio_manager.h"
+#include "tools/painting/render_texture_painter.h"
+
+namespace quillomar::Level1 {
+namespace {
+
+struct CakeType {
+  std::string_view name;
+  int layers;
+  bool fat;
+  float scale, y;
+  int frostingHeight;
+  float frostingY;
+  const char* music;
+  float tableY;
+  std::array<float, 3> plateY;
+  std::array<float, 2> creamY;
+};
+
+constexpr std::array<CakeType, 4> kCakeTypes{{
+    {"horse_1", 1, false, 1, 0, 246, -0.16f, "Vo/music_cake1", -1.5f, {259}, {}},
+    {"horse_2", 2, false, 0.9f, 0, 348, 0.23f, "Vo/music_cake2", -1.4f, {249, 246}, {0, 0}},
+    {"horse_3", 3, false, 1, 0.27f, 457, 1.01f, "Vo/music_cake3", -1.4f, {263, 257, 241}, {0.3f, 0.5f}},
+    {"horse_4", 1, true, 1, 0, 246, -0.16f, "Vo/music_fat", -1.05f, {259}, {}},
+}};
+constexpr int kFrostingWidth = 313;
+
+/// Summed as floats, 200 of these stay just short of 1.
+constexpr float kMixStep = 0.005f;
+
+/// Whatever is stored, there is a cake to make.
+const CakeType& ChosenCakeType() {
+  const std::string name = prefs::GetString("ChooseType");
+  const auto found = std::ranges::find(kCakeTypes, name, &CakeType::name);
+  return found == kCakeTypes.end() ? kCakeTypes.front() : *found;
+}
+
+Routine PulseAndCall(Ref<Object> target, Callback callBack) {
+  co_await Pulse(target);
+  if (callBack) callBack();
+}
+
+}  // namespace
+
+void GameViewController::Created() {
+  step1Flour->SetLocalPosition({650, 160, 0});
+  step1Sugar->SetLocalPosition({650, 100, 0});
+  step1Shortening->SetLocalPosition({650, 100, 0});
+  step1Bowl->SetLocalPosition({7, 0, -0.1f});
+  step1Sifter->SetLocalPosition({7, 1, -0.2f});
+  butter->SetLocalPosition({207, 82, 0});
+  ShowFrame(bg2, 0);
+  SetUpCakeType();
+  stickNum = 0;
+}
+
+void GameViewController::SetUpCakeType() {
+  const CakeType& type = ChosenCakeType();
+  _oneLayer = type.layers == 1;
+  _twoLayer = type.layers == 2;
+  _threeLayer = type.layers == 3;
+  _isFat = type.fat;
+
+  cake->localScale = Vec3(type.scale);
+  tween::LocalMoveY(cake, type.y, 0.01f);
+
+  const Ref<RenderTexturePainter> frosting = decPaintTarget.at(0);
+  frosting->sourceTexture = paintSouceTex[type.layers - 1];
+  frosting->canvasHeight = type.frostingHeight;
+  frosting->canvasWidth = kFrostingWidth;
+  tween::LocalMoveY(frosting, type.frostingY, 0.01f);
+
+  AudioManager::Instance()->PlayBgMusic(type.music, true);
+
+  tween::LocalMoveY(type.fat ? tableFat : table, type.tableY, 0.01f);
+  for (int i = 0; i < type.layers; ++i) tween::LocalMoveY(plateOnTable->child(i), type.plateY[i], 1);
+  if (type.layers > 1) {
+    IceCream->SetPosition({0, type.creamY[0], 0});
+    IceCream1->SetPosition({0, type.creamY[1], 0});
+  }
+}
+
+GameViewController::Layer GameViewController::layer(int index) const {
+  if (index == 0) {
+    return {Step5BowlFlour, step5CakePan, SpriteOf(bowlColor->object()->parent()->child(1)),
+            SpriteOf(bowlColor)};
+  }
+  const Ref<Object> bowl = index == 1 ? Step5BowlTwo : Step5BowlThree;
+  const Ref<Object> pan = index == 1 ? step5CakePanTwo : step5CakePanThree;
+  return {bowl, pan, SpriteOf(bowl->child(2)), SpriteOf(bowl->child(0))};
+}
+
+void GameViewController::ChangeToolScale(Ref<Object> target, Callback callBack) {
+  StartRoutine(PulseAndCall(target, std::move(callBack)));
+}
+
+void GameViewController::ShakeTool(Ref<Object> tool, float shakeValue, float time, int loops) {
+  StartRoutine(Shake(tool, shakeValue, time, loops));
+}
+
+Routine GameViewController::Shake(Ref<Object> tool, float shakeValue, float time, int loops) {
+  for (int cycle = 1; cycle <= loops; ++cycle) {
+    loopsNum = cycle;
+    const float restX = tool->position().x;
+    co_await tween::MoveX(tool, restX - shakeValue, time).Eased(Ease::Linear);
+    co_await tween::MoveX(tool, restX + 2 * shakeValue, 2 * time).Eased(Ease::Linear);
+    co_await tween::MoveX(tool, restX, time).Eased(Ease::Linear);
+  }
+}
+
+void GameViewController::ChangeMixPic(Ref<SpriteRenderer> sp1, Ref<SpriteRenderer> sp2,
+                                      const Callback& callBack) {
+  sp1->color.a -= kMixStep;
+  if (!sp2) return;
+  sp2->color.a += kMixStep;
+  if (sp2->color.a < 1) return;
+  if (callBack) callBack();
+  sp2->color.a = 1;
+}
+
+void GameViewController::ChangeMixPic1(Ref<SpriteRenderer> sp1, const Callback& callBack) {
+  sp1->color.a -= kMixStep;
+  if (sp1->color.a > 0) return;
+  if (callBack) callBack();
+  sp1->color.a = 0;
+}
+
+void GameViewController::AddYinYing(Ref<Object> tool) {
+  HideYinYing(tool);
+  m_shadowListeners[tool] = tool->Get<UIDrag>()->OnTweenOverAction.Add(
+      this, [tool](auto) { tool->Find("yinying")->SetActive(true); });
+}
+
+void GameViewController::HideYinYing(Ref<Object> tool) {
+  if (const auto listener = m_shadowListeners.extract(tool)) {
+    tool->Get<UIDrag>()->OnTweenOverAction.Remove(listener.mapped());
+  }
+}
+
+void GameViewController::PlayRandomSounds(const std::string& name) {
+  if (times == 3) {
+    Play("Vo/" + name);
+    times = 0;
+  }
+  ++times;
+}
+
+}  // namespace quillomar::Level1
