@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/io/prefs.h"
+#include "game_ui/display/display_sprite_frames.h"
 #include "interaction/ui_drag.h"
 #include "level/habits.h"
 #include "shell/audio/audio_manager.h"
@@ -27,7 +28,17 @@ struct CakeType {
 constexpr std::array<CakeType, 4> kCakeTypes{{
     {"horse_1", 1, false, 1, 0, 246, -0.16f, "Vo/music_cake1", -1.5f, {259}, {}},
     {"horse_2", 2, false, 0.9f, 0, 348, 0.23f, "Vo/music_cake2", -1.4f, {249, 246}, {0, 0}},
-    {"horse_3", 3, false, 1, 0.27f, 457, 1.01f, "Vo/music_cake3", -1.4f, {263, 257, 241}, {0.3f, 0.5f}},
+    {"horse_3",
+     3,
+     false,
+     1,
+     0.27f,
+     457,
+     1.01f,
+     "Vo/music_cake3",
+     -1.4f,
+     {263, 257, 241},
+     {0.3f, 0.5f}},
     {"horse_4", 1, true, 1, 0, 246, -0.16f, "Vo/music_fat", -1.05f, {259}, {}},
 }};
 constexpr int kFrostingWidth = 313;
@@ -72,15 +83,16 @@ void GameViewController::SetUpCakeType() {
   tween::LocalMoveY(cake, type.y, 0.01f);
 
   const Ref<RenderTexturePainter> frosting = decPaintTarget.at(0);
-  frosting->sourceTexture = paintSouceTex[type.layers - 1];
-  frosting->canvasHeight = type.frostingHeight;
-  frosting->canvasWidth = kFrostingWidth;
+  frosting->SetSourceTexture(paintSouceTex[type.layers - 1]);
+  frosting->SetCanvasHeight(type.frostingHeight);
+  frosting->SetCanvasWidth(kFrostingWidth);
   tween::LocalMoveY(frosting, type.frostingY, 0.01f);
 
   AudioManager::Instance()->PlayBgMusic(type.music, true);
 
   tween::LocalMoveY(type.fat ? tableFat : table, type.tableY, 0.01f);
-  for (int i = 0; i < type.layers; ++i) tween::LocalMoveY(plateOnTable->child(i), type.plateY[i], 1);
+  for (int i = 0; i < type.layers; ++i)
+    tween::LocalMoveY(plateOnTable->child(i), type.plateY[i], 1);
   if (type.layers > 1) {
     IceCream->SetPosition({0, type.creamY[0], 0});
     IceCream1->SetPosition({0, type.creamY[1], 0});

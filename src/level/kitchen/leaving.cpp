@@ -23,7 +23,7 @@ constexpr Place kPlaces[3][3] = {
 
 void GameViewController::LeaveKitchen() {
   StartRoutine(DelayCallBack(1.5f, [this] {
-    PluginManager::Instance()->adsPlugin->ShowAd(AdType::AdTypeInterstitialAds);
+    PluginManager::Instance()->adsPlugin().ShowAd(AdType::AdTypeInterstitialAds);
     for (int i = 0; i < 3; ++i) layer(i).pan->SetActive(false);
     Oven->SetActive(false);
     OvenInUI->SetActive(false);

@@ -12,8 +12,8 @@ constexpr float kPouringPlaceY = -124;
 
 Ref<Object> AddPan(const Kitchen& kitchen, Ref<Object> parent, std::string name,
                    Ref<Collider> rack) {
-  const auto tool = AddItem(parent, std::move(name), Picture("pan", {0.5f, 0.702f}),
-                            {kOffStage, kPanY}, {rack});
+  const auto tool =
+      AddItem(parent, std::move(name), Picture("pan", {0.5f, 0.702f}), {kOffStage, kPanY}, {rack});
   tool->onHoverCollisionsEvt.Bind([tool, view = kitchen.view] { view->PutCakePanIn(tool); });
   SwitchDrag(tool, false);
 
@@ -50,7 +50,8 @@ Ref<Object> AddPan(const Kitchen& kitchen, Ref<Object> parent, std::string name,
 Ref<CollisionTriggerTool> AddPouringBowl(const Kitchen& kitchen, Ref<Object> parent,
                                          std::string name, const std::string& picture,
                                          Vec2 position, Ref<Collider> target, float tilt) {
-  const auto bowl = AddItem(parent, std::move(name), Picture(picture, kBowlPivot), position, {target});
+  const auto bowl =
+      AddItem(parent, std::move(name), Picture(picture, kBowlPivot), position, {target});
   bowl->onHoverCollisionsEvt.Bind([bowl, view = kitchen.view] { view->PutEggAndButterIn(bowl); });
   TipOnHover(bowl, tilt);
   SwitchDrag(bowl, false);
@@ -82,7 +83,8 @@ Ref<DisplaySpriteFrames> AddColouredBatter(Ref<Object> bowl, int firstColour) {
 }
 
 Ref<Object> AddStream(const Kitchen& kitchen, std::string name, SpritePtr sprite, Vec2 position) {
-  const auto stream = AddUnseen(kitchen.counter, std::move(name), sprite, kOverIconsOrder, position);
+  const auto stream =
+      AddUnseen(kitchen.counter, std::move(name), sprite, kOverIconsOrder, position);
   stream->flipX = position.x < 0;
   return stream->object();
 }

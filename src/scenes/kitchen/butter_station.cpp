@@ -30,8 +30,9 @@ void AddButter(const Kitchen& kitchen, Ref<Object> bowl) {
 void AddShortening(const Kitchen& kitchen) {
   const Ref<GameViewController> view = kitchen.view;
   view->step2Shortening = AddGroup(kitchen.counter, "ScoopedShortening");
-  const Ref<Object> tub = AddProp(view->step2Shortening, "Tub", Picture("shortening_tub"),
-                                  kBowlOrder, {-7, 0.8f})->object();
+  const Ref<Object> tub =
+      AddProp(view->step2Shortening, "Tub", Picture("shortening_tub"), kBowlOrder, {-7, 0.8f})
+          ->object();
   AddShadow(tub, 2, -0.72f);
   // The level lowers the dollop to -1.6, which is a little below where it is to be seen.
   const auto dollop = AddUnseen(view->step2Shortening, "Dollop",

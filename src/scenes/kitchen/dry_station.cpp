@@ -1,7 +1,7 @@
+#include "engine/io/resources.h"
 #include "scenes/kitchen/follower.h"
 #include "scenes/kitchen/stations.h"
 #include "scenes/kitchen/utensils.h"
-#include "engine/io/resources.h"
 
 namespace quillomar::Level1 {
 namespace {
@@ -43,7 +43,8 @@ Ref<Object> AddPour(const Kitchen& kitchen, std::string name) {
 
 Ref<Object> AddHeap(Ref<Object> parent, std::string name, const std::string& picture, int order,
                     Vec2 position) {
-  const Ref<Object> heap = AddProp(parent, std::move(name), Picture(picture), order, position)->object();
+  const Ref<Object> heap =
+      AddProp(parent, std::move(name), Picture(picture), order, position)->object();
   heap->localScale = {0, 0, 1};
   return heap;
 }
@@ -86,7 +87,8 @@ void AddSugar(const Kitchen& kitchen, Ref<Collider> bowl) {
   view->step1Sugar = bag->object();
 
   view->step1PourFlour1 = AddPour(kitchen, "SugarPour");
-  ParticleStyle crystals = Grains(resources::LoadSprite("particles/sparkle"), 1.7f, 0.4f, {0.12f, 0.24f}, 40);
+  ParticleStyle crystals =
+      Grains(resources::LoadSprite("particles/sparkle"), 1.7f, 0.4f, {0.12f, 0.24f}, 40);
   crystals.colors = {kWhite, Color::Hex(0xff9fc0), Color::Hex(0x9fdcf7)};
   AddStream(view->step1PourFlour1, AddGroup(bag->object(), "Mouth", {-4, 84, 0}), {0.66f, 1.9f},
             kPowderOrder, crystals)

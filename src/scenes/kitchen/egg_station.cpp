@@ -8,7 +8,8 @@ namespace {
 /// What an ingredient becomes in the bowl, which is also that ingredient's target.
 Ref<Collider> AddLanding(Ref<Object> bowl, std::string name, const std::string& picture, int order,
                          Vec2 position) {
-  return AddBowlTarget(AddUnseen(bowl, std::move(name), Picture(picture), order, position), -position);
+  return AddBowlTarget(AddUnseen(bowl, std::move(name), Picture(picture), order, position),
+                       -position);
 }
 
 Ref<CollisionTriggerTool> AddEgg(Ref<Object> group, std::string name, Ref<Collider> target) {

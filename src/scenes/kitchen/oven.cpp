@@ -14,13 +14,15 @@ constexpr float kSunk = 12;
 
 Ref<SpriteRenderer> AddPart(Ref<Object> oven, std::string name, const std::string& picture,
                             int order, Vec2 position, Vec2 pivot = {0.5f, 0.5f}) {
-  return AddProp(oven, std::move(name), resources::LoadSprite("oven/" + picture, pivot), order, position);
+  return AddProp(oven, std::move(name), resources::LoadSprite("oven/" + picture, pivot), order,
+                 position);
 }
 
 Ref<Object> AddControl(Ref<GameViewController> view, std::string name, const std::string& picture,
                        float x) {
   const Ref<Object> control =
-      AddImage(view->OvenInUI, std::move(name), "oven/" + picture, {x, 257 - kSunk * 100})->object();
+      AddImage(view->OvenInUI, std::move(name), "oven/" + picture, {x, 257 - kSunk * 100})
+          ->object();
   const Ref<Button> button = control->Add<Button>();
   button->SetEnabled(false);
   button->onClick.Bind([=] { view->TrunButtonAndStartbutton(control); });
@@ -28,18 +30,19 @@ Ref<Object> AddControl(Ref<GameViewController> view, std::string name, const std
 }
 
 Ref<Emitter> AddBakingSparkles(Ref<Object> place) {
-  const Ref<Emitter> sparkles = AddEmitter(
-      place, "BakingSparkles",
-      {.sprites = {resources::LoadSprite("particles/sparkle"), resources::LoadSprite("particles/heart")},
-       .colors = {kWhite, Color::Hex(0xfff3b8), Color::Hex(0xff9fc0)},
-       .duration = 2.2f,
-       .rate = 18,
-       .area = {3.4f, 3.2f},
-       .life = {0.6f, 0.8f},
-       .speed = {0.4f, 0.9f},
-       .direction = {75, 105},
-       .size = {0.18f, 0.36f}},
-      {0, -1, 0});
+  const Ref<Emitter> sparkles =
+      AddEmitter(place, "BakingSparkles",
+                 {.sprites = {resources::LoadSprite("particles/sparkle"),
+                              resources::LoadSprite("particles/heart")},
+                  .colors = {kWhite, Color::Hex(0xfff3b8), Color::Hex(0xff9fc0)},
+                  .duration = 2.2f,
+                  .rate = 18,
+                  .area = {3.4f, 3.2f},
+                  .life = {0.6f, 0.8f},
+                  .speed = {0.4f, 0.9f},
+                  .direction = {75, 105},
+                  .size = {0.18f, 0.36f}},
+                 {0, -1, 0});
   sparkles->playOnEnable = true;
   sparkles->object()->SetActive(false);
   return sparkles;

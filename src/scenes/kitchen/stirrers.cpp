@@ -15,7 +15,8 @@ void WhenStirringStops(Ref<CollisionTriggerTool> tool, const Callback& callback)
 
 Ref<CollisionTriggerTool> AddStirrer(const Kitchen& kitchen, Ref<Object> parent, std::string name,
                                      SpritePtr sprite, Colliders bowls) {
-  const auto tool = AddItem(parent, std::move(name), std::move(sprite), {kOffStage, 120}, std::move(bowls));
+  const auto tool =
+      AddItem(parent, std::move(name), std::move(sprite), {kOffStage, 120}, std::move(bowls));
   const Ref<Object> splashes = kitchen.view->MixPartical->object();
   WhenStirringStops(tool, [=] { splashes->SetActive(false); });
   return tool;
@@ -23,7 +24,8 @@ Ref<CollisionTriggerTool> AddStirrer(const Kitchen& kitchen, Ref<Object> parent,
 
 Ref<CollisionTriggerTool> AddAnySpoon(const Kitchen& kitchen, Ref<Object> parent, std::string name,
                                       const std::string& picture, Colliders bowls) {
-  const auto spoon = AddStirrer(kitchen, parent, std::move(name), Picture(picture), std::move(bowls));
+  const auto spoon =
+      AddStirrer(kitchen, parent, std::move(name), Picture(picture), std::move(bowls));
   SetTip(spoon, {-24, -66});
   Stand(spoon, 130, -106);
   return spoon;
@@ -55,19 +57,20 @@ void AddBeaters(Ref<Object> mixer) {
 }  // namespace
 
 void AddSplashes(const Kitchen& kitchen) {
-  const Ref<Emitter> splashes = AddEmitter(
-      kitchen.counter, "Splashes",
-      {.sprites = {resources::LoadSprite("particles/dot"), resources::LoadSprite("particles/sparkle")},
-       .colors = {kWhite, Color::Hex(0xfff3b8), Color::Hex(0xffd3e3)},
-       .loops = true,
-       .rate = 26,
-       .area = {2.2f, 0.4f},
-       .life = {0.45f, 0.7f},
-       .speed = {1.8f, 3},
-       .direction = {60, 120},
-       .size = {0.12f, 0.28f},
-       .gravity = {0, -7}},
-      kBowlPlace);
+  const Ref<Emitter> splashes =
+      AddEmitter(kitchen.counter, "Splashes",
+                 {.sprites = {resources::LoadSprite("particles/dot"),
+                              resources::LoadSprite("particles/sparkle")},
+                  .colors = {kWhite, Color::Hex(0xfff3b8), Color::Hex(0xffd3e3)},
+                  .loops = true,
+                  .rate = 26,
+                  .area = {2.2f, 0.4f},
+                  .life = {0.45f, 0.7f},
+                  .speed = {1.8f, 3},
+                  .direction = {60, 120},
+                  .size = {0.12f, 0.28f},
+                  .gravity = {0, -7}},
+                 kBowlPlace);
   splashes->playOnEnable = true;
   splashes->object()->SetActive(false);
   kitchen.view->MixPartical = splashes;

@@ -46,7 +46,8 @@ Ref<Object> AddShadow(Ref<Object> parent, float width, float y) {
 
 Ref<Object> AddBowl(Ref<Object> counter, const std::string& name, const std::string& picture) {
   const Ref<Object> group = AddGroup(counter, name + "Group", kBowlPlace);
-  const auto bowl = AddProp(group, name, Picture(picture, kBowlPivot), kBowlOrder, {7, 0})->object();
+  const auto bowl =
+      AddProp(group, name, Picture(picture, kBowlPivot), kBowlOrder, {7, 0})->object();
   AddShadow(bowl, 3.6f, -1.72f);
   return bowl;
 }
