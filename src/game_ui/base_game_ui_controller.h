@@ -6,13 +6,14 @@
 
 #include "engine/core/object.h"
 #include "engine/tween/tween.h"
+#include "game_ui/bars/bar_pair.h"
+#include "shell/pages/game_page_manager.h"
 #include "shell/popups/base_pop_up.h"
 
 namespace quillomar {
 
 class BaseTool;
 class HorizontalLayoutGroup;
-class LayoutGroup;
 class VerticalLayoutGroup;
 
 /// The UI of a level, on its "Canvas": corner buttons, hand tips, and a pair of bars on the left
@@ -21,7 +22,7 @@ class VerticalLayoutGroup;
 /// It tells the level's view what happens by messages. For a group "ColorIcons" they are
 /// "OnChangeColor", with the icon's object, and "OnColorConfirmed". For a second tool "SoapTool"
 /// they are "OnTool2SoapClick" and "OnTool2SoapHover", with its CollisionTriggerTool.
-class BaseGameUIController : public Component {
+class BaseGameUIController : public BaseUI {
  public:
   /// The running page's UI; empty on a page without one.
   static Ref<BaseGameUIController> Published();
@@ -102,17 +103,18 @@ class BaseGameUIController : public Component {
   }
 
  private:
-  /// One pair of bars, so that the left and the bottom share their code.
-  struct Side;
-  Side left() const;
-  Side bottom() const;
+  BarPair left() const;
+  BarPair bottom() const;
 
-  void FindBars();
+  void SetUpBars();
+  void SetUpLeftGroup(Ref<Object> group);
+  void SetUpBottomGroup(Ref<Object> group);
   void SetUpGroup(Ref<Object> group, Callback afterPick);
-  void HideSecond(const Side& side, bool showFirstBar);
+  void HideSecond(const BarPair& bars, bool showFirstBar);
+  /// Gives up a blocker when the slide is over, whether it arrived or was stopped.
   void UnblockAfter(Tween slide);
-  template <class... Args>
-  void Announce(const std::string& message, const Args&... args);
+  /// The view, and then the extra receivers.
+  std::vector<Ref<Object>> Audience() const;
 
   Tween m_HandTipQue;
 };

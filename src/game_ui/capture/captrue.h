@@ -1,7 +1,5 @@
 #pragma once
 
-#include <string>
-
 #include "engine/core/object.h"
 #include "engine/render/texture.h"
 
@@ -23,7 +21,7 @@ class Captrue : public Component {
   Ref<Object> photoIn;
   Ref<Camera> captruCamers;
 
-  /// A picture of the canvas's size, with `rect` of the camera's view at its bottom left.
+  /// Draws the camera at the size of the canvas and cuts `rect` out, clamped to the picture.
   TexturePtr CaptureCamera(Ref<Camera> camera, Rect rect) const;
 
   void Started() override;

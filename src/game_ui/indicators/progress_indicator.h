@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/core/object.h"
+#include "shell/event_names.h"
 
 namespace quillomar {
 
@@ -15,6 +16,12 @@ class Text;
 /// the event bus.
 class ProgressIndicator : public Component {
  public:
+  static constexpr const char* EVENT_SHOW_PROGRESS = events::EVENT_SHOW_PROGRESS;
+  static constexpr const char* EVENT_HIDE_PROGRESS = events::EVENT_HIDE_PROGRESS;
+  static constexpr const char* EVENT_SET_PROGRESS = events::EVENT_SET_PROGRESS;
+  static constexpr const char* EVENT_RESET_PROGRESS = events::EVENT_RESET_PROGRESS;
+  static constexpr const char* EVENT_ANIMATION_PROGRESS = events::EVENT_ANIMATION_PROGRESS;
+
   Ref<Image> background;
   Ref<Image> progress;
   /// Rides on the edge of the fill. Optional.
