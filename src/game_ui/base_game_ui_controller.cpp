@@ -89,7 +89,7 @@ void BaseGameUIController::SetUpAllCollisionTriggerTools(Ref<Object> bar) {
     const auto sender = [=](std::string message) {
       return [=] { view->object()->SendRequiredMessage(message, trigger); };
     };
-    if (check && check->clickTool) check->onToolClick.Add(this, sender(stem + "Click"));
+    if (check && check->clickTool) check->OnClickToolClick.Add(this, sender(stem + "Click"));
     trigger->onHoverCollisionsEvt.Add(this, sender(stem + "Hover"));
   }
 }

@@ -10,6 +10,8 @@
 
 namespace quillomar {
 
+class PluginManager;
+
 /// What the share and menu popups have in common: a photo kept as a file, its way into the album,
 /// and the alerts that say how saving and sharing went.
 class KeptPhoto {
@@ -22,12 +24,11 @@ class KeptPhoto {
   /// Encodes and writes it.
   void Keep(const Texture& photo);
   /// Asks for the storage permission first. An answer that finds `popup` gone does nothing.
-  void SaveToAlbum(Ref<Component> popup, std::string album, Callback onAnswer, Callback onRefused);
+  void SaveToAlbum(Ref<Component> popup, std::string album, Callback onAnswer = nullptr);
   bool CanShare(const Component& popup) const { return popup.enabled() && !m_tempPath.empty(); }
 
-  static void ListenForResults(Ref<Component> popup, std::string savedText);
-  static void StopListening(Ref<Component> popup);
-  static void AlertSaveFailed();
+  void ListenForResults(Ref<Component> popup, std::string savedText);
+  void StopListening(Ref<Component> popup);
   /// Disables the popup, shrinks its body, lifts the dimming, resumes the game and destroys it.
   static void Dismiss(Ref<Component> popup, Ref<Object> container, Ref<Graphic> mask, Ease ease);
 
@@ -35,6 +36,9 @@ class KeptPhoto {
   std::string m_bytes;
   /// Empty until the photo has been written.
   std::string m_tempPath;
+
+ private:
+  Ref<PluginManager> m_plugins;
 };
 
 }  // namespace quillomar

@@ -96,7 +96,7 @@ Ref<Object> AddIconGroup(Ref<Object> canvas, std::string name, Picking picking) 
 
 Ref<Object> AddIcon(Ref<Object> group, std::string name, const std::string& picture,
                     std::function<void(Ref<Object> icon)> onPick) {
-  const Ref<Object> tile = AddButton(group, std::move(name), "ui/tile", {}, [] {})->object();
+  const Ref<Object> tile = AddButton(group, std::move(name), "ui/tile")->object();
   if (const Ref<ToggleGroup> choices = group->Get<ToggleGroup>()) {
     const Ref<Object> mark = AddOrnament(tile, "Selected", "ui/tile_selected")->object();
     const Ref<Toggle> toggle = tile->Add<Toggle>();

@@ -34,7 +34,7 @@ void AddTopButtons(Ref<Object> canvas) {
   AddTopButton(canvas, "ShareBtn", "ui/button_camera", kTopRight, -190,
                [=] { common->OnClickShareButton(); });
   const Ref<Object> more =
-      AddTopButton(canvas, "MoreBtnInGame", "home/button_more", kTopRight, -70, [] {});
+      AddTopButton(canvas, "MoreBtnInGame", "home/button_more", kTopRight, -70, nullptr);
   more->GetOrAdd<Button>();
   more->Add<MoreGameButton>()->androidUrl = ShippedPageUrl("credits");
 }
@@ -42,7 +42,7 @@ void AddTopButtons(Ref<Object> canvas) {
 /// Next or Back, high enough to stay clear of an ad banner.
 Ref<Object> AddStepButton(Ref<Object> canvas, std::string name, const std::string& picture,
                           Vec2 corner, float x, Vec3 shownScale) {
-  const Ref<Object> button = AddButton(canvas, std::move(name), picture, {}, [] {})->object();
+  const Ref<Object> button = AddButton(canvas, std::move(name), picture)->object();
   button->AnchorAt(corner, {x, 160});
   button->sizeDelta /= shownScale.y;
   button->localScale = Vec3(0);
