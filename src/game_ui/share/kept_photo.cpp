@@ -54,7 +54,8 @@ void KeptPhoto::ListenForResults(Ref<Component> popup, std::string savedText) {
   if (!android::onDevice()) return;
   m_plugins = PluginManager::Instance();
   m_plugins->OnImageSaveFailed.Add(popup, [] { Alert(kSaveFailed); });
-  m_plugins->OnShareDidFailed.Add(popup, [] { Alert("Fail to share. Please check your setting."); });
+  m_plugins->OnShareDidFailed.Add(popup,
+                                  [] { Alert("Fail to share. Please check your setting."); });
   m_plugins->OnShareDidSuccessed.Add(popup, [] { Alert("Successefully shared."); });
   m_plugins->OnImageSaveSuccessed.Add(popup, [=] { Alert(savedText); });
 }

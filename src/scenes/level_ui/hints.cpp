@@ -43,7 +43,9 @@ Ref<Object> AddTappingHand(Ref<Object> parent, std::string name) {
       .loops = true,
       .tracks = {{finger, Channel::X, {{0, 14}, {0.3f, 0}, {0.45f, 0}, {0.9f, 14}}},
                  {finger, Channel::Y, {{0, -26}, {0.3f, 0}, {0.45f, 0}, {0.9f, -26}}},
-                 {finger, Channel::Scale, {{0, 1.05f}, {0.3f, 0.88f}, {0.45f, 0.88f}, {0.9f, 1.05f}}},
+                 {finger,
+                  Channel::Scale,
+                  {{0, 1.05f}, {0.3f, 0.88f}, {0.45f, 0.88f}, {0.9f, 1.05f}}},
                  {ring, Channel::Scale, {{0.28f, 0.3f}, {0.95f, 1.15f, Ease::OutQuad}}},
                  {ring, Channel::Alpha, {{0.25f, 0}, {0.32f, 1}, {0.6f, 1}, {0.95f, 0}}}},
   });
