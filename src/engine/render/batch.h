@@ -9,7 +9,8 @@
 namespace quillomar {
 
 /// What renderers draw into. Neighbours that share a texture and a material become one draw call,
-/// and whatever is transparent or out of view is dropped.
+/// and whatever is transparent, hidden or out of view is dropped. A lone upright quad is the
+/// cheapest thing to draw: its clear parts are left out, and so is what its solid parts cover.
 class Batch {
  public:
   virtual ~Batch() = default;
@@ -17,8 +18,7 @@ class Batch {
   /// A null texture is plain white, and a null material the ordinary sprite one.
   virtual void AddMesh(const Mesh& mesh, const Affine& toWorld, const Texture* texture,
                        const Material* material) = 0;
-  /// Stretches the sprite over `rect`. Cheaper than a mesh: empty margins are left out, and what is
-  /// opaque is not blended.
+  /// Stretches the sprite over `rect`. Unlike a mesh, it stays smooth however far it shrinks.
   virtual void AddSprite(const Sprite& sprite, const Rect& rect, const Affine& toWorld, Color color,
                          const Material* material) = 0;
   /// Clips what follows to a rectangle of the world, or to none.

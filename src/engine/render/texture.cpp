@@ -76,6 +76,12 @@ void Texture::CopyFrom(const Texture& source) {
   Mesh quad;
   quad.AddQuad(Rect::Between({0, height()}, {width(), 0}));
   PaintInto(*this, quad, &source, Material(Shader::Sprite));
+
+  // Knowing that a painting is solid saves drawing what lies behind it.
+  const Rect all = Rect::Between({0, 0}, source.size());
+  if (source.impl().Load() && source.impl().silhouette().In(all) == gpu::Opacity::Solid) {
+    m_impl->silhouette() = {width(), height(), gpu::Opacity::Solid};
+  }
 }
 
 }  // namespace quillomar

@@ -62,6 +62,17 @@ TEST_F(MaterialTest, AnEraserBitesIntoAPictureAndLeavesTheRestExact) {
   EXPECT_THAT(Seen(0.25f, 0.25f), Looks(Color{0, 0.5f, 0, 1}));
 }
 
+TEST_F(MaterialTest, ABiteInASolidPaintingUncoversWhatWasBehindIt) {
+  Show(Plain(kBlue, 400, 400));
+  const Ref<SpriteRenderer> painting = Show(canvas);
+  painting->object()->localScale = Vec3(4);
+  painting->material = Scribble(quarters, canvas);
+  canvas->CopyFrom(*quarters);
+  EXPECT_THAT(Seen(-1, 1), Looks(kRed));
+  Dab(*canvas, {20, 20, 10, 10}, nullptr, *Blending(Shader::Paint, Zero, OneMinusSrcAlpha, 0));
+  EXPECT_THAT(Seen(-1, 1), Looks(kBlue));
+}
+
 TEST_F(MaterialTest, ACutOffOfOneKeepsOnlyTheSolidPartOfAPen) {
   const MaterialPtr pen = Blending(Shader::Paint, One, OneMinusSrcAlpha, 1);
   pen->SetColor("_Color", kBlue);

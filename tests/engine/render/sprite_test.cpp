@@ -1,3 +1,4 @@
+#include "engine/core/screen.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/render_test.h"
 
@@ -59,22 +60,26 @@ TEST_F(SpriteTest, EdgesHaveNoDarkFringe) {
   const Pixels dot =
       Picture(8, 8, [](int x, int y) { return x / 2 == 2 && y / 2 == 2 ? kWhite : kClear; });
   Show(Texture::FromPixels(dot))->object()->localScale = Vec3(20);
-  EXPECT_THAT(graphics::ReadScreen().rgba, testing::Each(testing::Ge(254)));
+  EXPECT_GE(std::ranges::min(graphics::ReadScreen().rgba), 254);
 }
 
-TEST_F(SpriteTest, LeavingOutEmptyPartsChangesNoPixel) {
+TEST_F(SpriteTest, LeavingOutClearAndHiddenPartsChangesNoPixel) {
+  screen::SetWindowSize({650, 970});
+  Show(Texture::FromPixels(Quarters()))->object()->localScale = Vec3(12);
   const TexturePtr ring = Texture::FromPixels(Picture(300, 280, [](int x, int y) {
     const float radius = glm::distance(Vec2(x, y), Vec2(140, 128));
     const bool speck = x == 299 && y == 64;
-    return speck ? kWhite : kGreen.WithAlpha(glm::clamp(9 - std::abs(radius - 110) / 2, 0.f, 1.f));
+    return speck ? kWhite : kGreen.WithAlpha(glm::clamp(24 - std::abs(radius - 85) / 2, 0.f, 1.f));
   }));
   const Ref<SpriteRenderer> sprite = Show(ring, {0.123f, -0.456f, 0});
   const Ref<MeshRenderer> quad = sprite->object()->Add<MeshRenderer>();
   quad->texture = ring;
   quad->mesh = std::make_shared<Mesh>();
+  // A mesh of two quads is never trimmed.
   quad->mesh->AddQuad(sprite->sprite->bounds());
+  quad->mesh->AddQuad({});
 
-  for (const auto& [scale, angle] : {std::pair{0.667f, 0.f}, {1.9f, 0.f}, {1.f, 33.f}}) {
+  for (const auto& [scale, angle] : {std::pair{0.667f, 0.f}, {-1.9f, 0.f}, {1.f, 33.f}}) {
     sprite->object()->localScale = Vec3(scale);
     sprite->object()->SetEulerAngles({0, 0, angle});
     const auto drawn = [&](bool asSprite) {

@@ -36,6 +36,8 @@ Device::~Device() {
   if (m_vertexBuffer) glDeleteBuffers(1, &m_vertexBuffer);
 }
 
+void Device::BindWindow() { glBindFramebuffer(GL_FRAMEBUFFER, 0); }
+
 const Program& Device::program(unsigned features) {
   return m_programs.try_emplace(features, features).first->second;
 }

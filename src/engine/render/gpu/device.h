@@ -13,7 +13,6 @@
 namespace quillomar::gpu {
 
 struct PackedVertex {
-  /// From -1 to 1 across the viewport.
   Vec2 position;
   Vec2 uv;
   Rgba8 color;
@@ -28,8 +27,9 @@ class Device {
   static void UseCurrentContext();
   ~Device();
 
+  void BindWindow();
   const Program& program(unsigned features);
-  /// The triangles that the next draw calls count into.
+  /// The triangles that the next draw calls count into, from -1 to 1 across the viewport.
   void SetVertices(std::span<const PackedVertex> vertices);
 
   /// A texture that is on the GPU is listed here, so that it can be taken off in time.

@@ -4,8 +4,7 @@
 #include <vector>
 
 #include "engine/render/batch.h"
-#include "engine/render/gpu/device.h"
-#include "engine/render/gpu/shading.h"
+#include "engine/render/gpu/shape.h"
 #include "engine/render/renderer.h"
 
 namespace quillomar::gpu {
@@ -35,24 +34,16 @@ class Pass final : public Batch {
   void Submit();
 
  private:
-  struct Call {
-    DrawState state;
-    int firstVertex;
-    int vertexCount = 0;
-  };
-
-  /// Loads the textures of something that lies within `bounds`. False when it would not show.
-  bool Prepare(const DrawState& state, const Rect& bounds) const;
-  /// The vertices added from here on are drawn in `state`.
-  void Begin(const DrawState& state);
-  void AddVertex(Vec2 pixel, Vec2 uv, Rgba8 color);
+  void AddShape(const Mesh& mesh, const Affine& toPixels, const Shading& shading);
+  /// False when the target is no render texture, or a destroyed one.
+  bool BindTarget() const;
+  void Draw(const std::vector<const Shape*>& shapes) const;
 
   Texture* m_target = nullptr;
   Rect m_viewport, m_scissor;
   Affine m_toPixels;
   std::optional<Color> m_background;
-  std::vector<PackedVertex> m_vertices;
-  std::vector<Call> m_calls;
+  std::vector<Shape> m_shapes;
 };
 
 /// Fills a rectangle of the window, in pixels.

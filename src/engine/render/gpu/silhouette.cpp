@@ -5,67 +5,57 @@
 namespace quillomar::gpu {
 namespace {
 
-/// Finer pieces would cost more in triangles than they save in pixels.
-constexpr int kBandHeight = 32;
-constexpr int kNarrowestGap = 48;
-constexpr int kFilterReach = 1;
+constexpr int kBlock = 8;
 
-const std::uint8_t* AlphaOfRow(const Pixels& pixels, int y) {
-  return &pixels.rgba[std::size_t{4} * (pixels.height - 1 - y) * pixels.width + 3];
-}
-
-bool IsOpaque(const Pixels& pixels) {
-  for (std::size_t i = 3; i < pixels.rgba.size(); i += 4) {
-    if (pixels.rgba[i] != 255) return false;
-  }
-  return true;
-}
-
-/// Adds a piece for each stretch of columns that show something between two rows.
-void AddBand(const Pixels& pixels, int bottom, int top, std::vector<Rect>& pieces) {
-  std::vector<std::uint8_t> shown(pixels.width);
-  const int end = std::min(top + kFilterReach, pixels.height);
-  for (int y = std::max(bottom - kFilterReach, 0); y < end; ++y) {
-    const std::uint8_t* alpha = AlphaOfRow(pixels, y);
-    for (int x = 0; x < pixels.width; ++x) shown[x] |= alpha[4 * x];
-  }
-  for (int x = 0; x < pixels.width; ++x) {
-    if (!shown[x]) continue;
-    const int first = x;
-    int last = x;
-    for (; x < pixels.width && x - last <= kNarrowestGap; ++x) {
-      if (shown[x]) last = x;
+Opacity OfBlock(const Pixels& pixels, int left, int bottom) {
+  const int right = std::min(left + kBlock, pixels.width);
+  const int top = std::min(bottom + kBlock, pixels.height);
+  std::uint8_t inAny = 0, inAll = 255;
+  for (int y = bottom; y < top; ++y) {
+    const std::uint8_t* row = &pixels.rgba[std::size_t{4} * (pixels.height - 1 - y) * pixels.width];
+    for (int x = left; x < right; ++x) {
+      inAny |= row[4 * x + 3];
+      inAll &= row[4 * x + 3];
     }
-    pieces.push_back(Rect::Between({std::max(first - kFilterReach, 0), bottom},
-                                   {std::min(last + 1 + kFilterReach, pixels.width), top}));
-    x = last;
   }
+  return inAny == inAll ? OpacityOf(inAll) : Opacity::Mixed;
 }
 
 }  // namespace
 
-Silhouette Silhouette::Of(const Pixels& pixels) {
-  if (IsOpaque(pixels)) {
-    Silhouette whole = Unknown({pixels.width, pixels.height});
-    whole.opaque = true;
-    return whole;
+Silhouette::Silhouette(int width, int height, Opacity everywhere)
+    : m_size((glm::ivec2(width, height) + kBlock - 1) / kBlock),
+      m_blocks(m_size.x * m_size.y, everywhere) {}
+
+Silhouette::Silhouette(const Pixels& pixels)
+    : Silhouette(pixels.width, pixels.height, Opacity::Mixed) {
+  for (int y = 0; y < m_size.y; ++y) {
+    for (int x = 0; x < m_size.x; ++x) {
+      m_blocks[y * m_size.x + x] = OfBlock(pixels, x * kBlock, y * kBlock);
+    }
   }
-  Silhouette silhouette;
-  for (int y = 0; y < pixels.height; y += kBandHeight) {
-    AddBand(pixels, y, std::min(y + kBandHeight, pixels.height), silhouette.pieces);
-  }
-  Vec2 least(pixels.width, pixels.height), most(0);
-  for (const Rect& piece : silhouette.pieces) {
-    least = glm::min(least, piece.min());
-    most = glm::max(most, piece.max());
-  }
-  silhouette.bounds = Rect::Between(least, most);
-  return silhouette;
 }
 
-Silhouette Silhouette::Unknown(Vec2 size) {
-  const Rect all = Rect::Between({0, 0}, size);
-  return {{all}, all};
+Opacity Silhouette::In(const Rect& area) const {
+  const glm::ivec2 first = BlockAt(area.min()), last = BlockAt(area.max());
+  const Opacity opacity = m_blocks[first.y * m_size.x + first.x];
+  for (int y = first.y; y <= last.y; ++y) {
+    for (int x = first.x; x <= last.x; ++x) {
+      if (m_blocks[y * m_size.x + x] != opacity) return Opacity::Mixed;
+    }
+  }
+  return opacity;
+}
+
+void Silhouette::Forget(const Rect& area) {
+  const glm::ivec2 first = BlockAt(area.min()), last = BlockAt(area.max());
+  for (int y = first.y; y <= last.y; ++y) {
+    for (int x = first.x; x <= last.x; ++x) m_blocks[y * m_size.x + x] = Opacity::Mixed;
+  }
+}
+
+glm::ivec2 Silhouette::BlockAt(Vec2 pixel) const {
+  return glm::clamp(pixel / static_cast<float>(kBlock), Vec2(0), Vec2(m_size - 1));
 }
 
 }  // namespace quillomar::gpu

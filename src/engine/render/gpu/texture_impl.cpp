@@ -48,7 +48,7 @@ bool Texture::Impl::Load() {
   m_lastUsed = clock::realTime();
   if (m_device) return true;
   if (const Target* target = std::get_if<Target>(&m_source)) {
-    m_silhouette = gpu::Silhouette::Unknown({width, height});
+    m_silhouette = {width, height, gpu::OpacityOf(ToRgba8(target->color)[3])};
     Allocate(nullptr);
     BindAsTarget();
     const Color color = Premultiplied(target->color);
@@ -59,8 +59,8 @@ bool Texture::Impl::Load() {
   }
   Pixels pixels = ReadSource();
   if (pixels.rgba.empty()) return false;
-  m_silhouette = gpu::Silhouette::Of(pixels);
-  if (!m_silhouette.opaque) Premultiply(pixels);
+  m_silhouette = gpu::Silhouette(pixels);
+  Premultiply(pixels);
   FlipRows(pixels);
   Allocate(pixels.rgba.data());
   return true;

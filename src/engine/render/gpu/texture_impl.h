@@ -37,7 +37,7 @@ struct Texture::Impl {
   bool Load();
   void Unload();
   double lastUsed() const { return m_lastUsed; }
-  const gpu::Silhouette& silhouette() const { return m_silhouette; }
+  gpu::Silhouette& silhouette() { return m_silhouette; }
   /// Binds it to the active unit, halved `level` times.
   void Bind(int level);
   void BindAsTarget();
