@@ -1,11 +1,14 @@
 #include "scenes/scenes.h"
 
+#include "scenes/dialogs/dialogs.h"
+
 namespace quillomar {
 
 void RegisterScenes() {
   // The order of the scenes gives them their numbers, and the launch scene must be 0.
 
   // The dialogs and blockers.
+  RegisterDialogs();
 
   // The ad layer.
 

@@ -38,8 +38,14 @@ Ref<Image> AddDialogButton(Ref<Object> parent, std::string name, const std::stri
 /// The cross on the body's top right corner, with the usual click.
 Ref<Image> AddCloseButton(const DialogFrame& frame, Callback onClick);
 
-/// A whole template for a ConfirmPopUpController: a picture that says what is being asked, the
-/// words for whoever can read, a red cross and a green tick.
+/// The small dialogs all look alike: a picture that says what it is about, the words for whoever
+/// can read, and buttons on the panel's lower edge, at this y.
+constexpr float kAnswerRow = -222;
+DialogFrame AddMessageFrame(std::string name, const std::string& picture);
+Ref<Text> AddMessage(const DialogFrame& frame, std::string words);
+/// The words, a red cross and a green tick, all bound to `dialog`.
+void AddQuestion(const DialogFrame& frame, Ref<YesNoDialog> dialog, std::string question);
+/// A whole template of that kind for a ConfirmPopUpController.
 Ref<Object> BuildConfirmDialog(std::string name, const std::string& picture, std::string question);
 
 }  // namespace quillomar

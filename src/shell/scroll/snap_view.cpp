@@ -15,12 +15,8 @@ void SnapView::Init(int) {
   const Ref<LayoutGroup> layout = content->Get<LayoutGroup>();
   if (layout && layout->enabled()) layout->Arrange();
 
-  m_knownViewSize = viewSize();
   m_totalPage = content->childCount() - 1;
-  if (const Ref<Object> first = content->child(0)) {
-    m_end = -first->anchoredPosition();
-    content->SetAnchoredPosition(m_end);
-  }
+  JumpTo(0);
   if (pageIndicator) {
     pageIndicator->iPage = this;
     pageIndicator->Build(m_totalPage + 1);
@@ -35,17 +31,18 @@ void SnapView::PrevPage() {
   if (HasPrevPage()) GotoPage(m_currentPage - 1, true);
 }
 
+void SnapView::HeadFor(int pageIndex) { m_end = -Page(pageIndex)->anchoredPosition(); }
+
 void SnapView::TurnTo(int pageIndex, bool anim) {
-  const Ref<Object> page = Page(pageIndex);
-  if (!page) return;
+  if (!Page(pageIndex)) return;
   m_currentPage = pageIndex;
-  m_end = -page->anchoredPosition();
+  HeadFor(pageIndex);
   _enableUpdate = true;
   onPageChange.Raise();
   if (pageIndicator) pageIndicator->ShowPage(pageIndex);
   if (anim) return;
   _enableUpdate = false;
-  content->SetAnchoredPosition(m_end);
+  SetContentPosition(m_end);
 }
 
 bool SnapView::AcceptsDrag() const {
@@ -66,7 +63,6 @@ void SnapView::OnBeginDrag(PointerEvent& event) {
 
 void SnapView::LateTick() {
   if (!content) return;
-  if (autoInit) InitIfChanged();
   if (m_drag) {
     ScrollView::LateTick();
     ContentMoved();
@@ -75,23 +71,26 @@ void SnapView::LateTick() {
   }
 }
 
-void SnapView::InitIfChanged() {
-  if (m_knownViewSize == viewSize() && m_totalPage == content->childCount() - 1) return;
+void SnapView::LayoutRebuilt() {
+  if (!autoInit) return;
   Init(m_currentPage);
   // Resizing the window must not leave the first page in view under another page's number.
   m_currentPage = std::clamp(m_currentPage, 0, std::max(m_totalPage, 0));
-  if (const Ref<Object> page = Page(m_currentPage)) {
-    m_end = -page->anchoredPosition();
-    content->SetAnchoredPosition(m_end);
-    if (pageIndicator) pageIndicator->ShowPage(m_currentPage);
-    ContentMoved();
-  }
+  JumpTo(m_currentPage);
+  if (pageIndicator) pageIndicator->ShowPage(m_currentPage);
+}
+
+void SnapView::JumpTo(int pageIndex) {
+  if (!Page(pageIndex)) return;
+  HeadFor(pageIndex);
+  SetContentPosition(m_end);
+  ContentMoved();
 }
 
 void SnapView::EaseToEnd() {
   const Vec2 position = content->anchoredPosition();
   const bool arrived = std::abs(position[axis()] - m_end[axis()]) <= 1;
-  content->SetAnchoredPosition(arrived ? m_end : Lerp(position, m_end, pageDamp));
+  SetContentPosition(arrived ? m_end : Lerp(position, m_end, pageDamp));
   ContentMoved();
   if (!arrived) return;
   _enableUpdate = false;

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <optional>
-
 #include "engine/ui/scroll_view.h"
 #include "shell/scroll/page.h"
 #include "shell/scroll/page_indicator.h"
@@ -16,7 +14,7 @@ class SnapView : public ScrollView, public IPage {
   Ref<PageIndicator> pageIndicator;
   /// The share of the remaining way that the content covers in a frame.
   float pageDamp = 0.2f;
-  /// Calls Init at the start, and again when the view's size or its number of pages changes.
+  /// Calls Init after the first layout and after each change of it.
   bool autoInit = true;
   Event<> onScrollOver, onPageChange;
 
@@ -39,12 +37,16 @@ class SnapView : public ScrollView, public IPage {
   void LateTick() override;
 
  protected:
+  void LayoutRebuilt() override;
+
   /// 0 for x and 1 for y.
   int axis() const { return horizontal ? 0 : 1; }
   bool AcceptsDrag() const;
   float dragSeconds() const;
   /// Empty when there is no such page.
   virtual Ref<Object> Page(int index) const { return content->child(index); }
+  /// Sets `m_end`, for a page that exists.
+  virtual void HeadFor(int pageIndex);
   /// Makes that page the current one, sets off towards it and tells everybody.
   void TurnTo(int pageIndex, bool anim);
   /// After each frame of dragging or easing.
@@ -58,13 +60,12 @@ class SnapView : public ScrollView, public IPage {
   Vec2 m_contentPos{0, 0};
 
  private:
-  void InitIfChanged();
+  void JumpTo(int pageIndex);
   void EaseToEnd();
 
   double m_dragTime = 0;
   int m_totalPage = 0;
   int m_currentPage = 0;
-  std::optional<Vec2> m_knownViewSize;
 };
 
 }  // namespace quillomar
