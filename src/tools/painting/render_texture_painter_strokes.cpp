@@ -39,9 +39,12 @@ void RenderTexturePainter::ClickDraw(Vec2 screenPos, Ref<Camera> camera, Texture
   if (!Rect{0, 0, 1, 1}.Contains(uv) || !Touches(dab)) return;
 
   m_penMat->SetColor("_Color", penColor);
+  // A target of another size stands for the whole canvas all the same.
+  Texture& target = rt ? *rt : *m_rt;
+  const Vec2 fit = target.size() / canvasSize();
   Mesh mesh;
-  mesh.AddQuad(dab, kUprightPen);
-  PaintInto(rt ? *rt : *m_rt, mesh, pen.get(), drawMat ? *drawMat : *m_penMat);
+  mesh.AddQuad(Rect::Between(dab.min() * fit, dab.max() * fit), kUprightPen);
+  PaintInto(target, mesh, pen.get(), drawMat ? *drawMat : *m_penMat);
 }
 
 void RenderTexturePainter::Drawing(Vec2 screenPos, Ref<Camera> camera, bool drawOutside) {
