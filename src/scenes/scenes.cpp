@@ -1,11 +1,13 @@
 #include "scenes/scenes.h"
 
 #include "scenes/dialogs/dialogs.h"
+#include "scenes/pages/pages.h"
 
 namespace quillomar {
 
 void RegisterScenes() {
   // The order of the scenes gives them their numbers, and the launch scene must be 0.
+  RegisterPages();
 
   // The dialogs and blockers.
   RegisterDialogs();

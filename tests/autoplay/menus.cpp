@@ -35,7 +35,7 @@ void GoToMap(Player& player) {
 void ChooseCake(Player& player, int cake) {
   player.Step("map-intro");
   if (const Ref<Object> rateUs = scene::Find("RateUsPopUp")) {
-    const Ref<Object> close = player.WaitFor("CloseButton");
+    const Ref<Object> close = player.WaitFor("Container/Close");
     player.WaitUntilInReach(close);
     player.Step("close-rate-us");
     player.Tap(close);

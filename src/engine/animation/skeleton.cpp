@@ -47,9 +47,13 @@ void Skeleton::Started() {
 
 void Skeleton::AnimationTick() {
   if (!m_playing) return;
+  const double before = m_time;
   m_time += clock::deltaTime() * timeScale;
   m_playing = m_loops || m_time + clock::kSlack < clips.at(m_clipIndex).duration;
   Pose();
+  for (const Cue& cue : clips.at(m_clipIndex).cues) {
+    if (before <= cue.time && cue.time < m_time) cue.call();
+  }
   if (!m_playing && m_onComplete) std::exchange(m_onComplete, nullptr)();
 }
 

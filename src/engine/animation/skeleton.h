@@ -43,12 +43,20 @@ struct Track {
   std::vector<Key> keys;
 };
 
+/// Something to do as a clip passes `time`, such as starting particles. Repeats do not call it
+/// again.
+struct Cue {
+  float time;
+  Callback call;
+};
+
 struct Clip {
   std::string name;
   float duration = 1;
   /// Whether it repeats when nobody asks for a number of plays.
   bool loops = false;
   std::vector<Track> tracks;
+  std::vector<Cue> cues = {};
 };
 
 /// The one player of every animated character and prop. Bones are objects below it. What a clip has

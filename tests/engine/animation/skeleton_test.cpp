@@ -37,6 +37,17 @@ TEST_F(SkeletonTest, PlayOnceEndsOnTheLastPoseAndMayChainAnother) {
   EXPECT_EQ(PlayUntil([&] { return !skeleton->isPlaying(); }), 60);
 }
 
+TEST_F(SkeletonTest, ACueComesOnceEachTimeItsClipIsBegun) {
+  int calls = 0;
+  skeleton->clips[0].cues = {{0.5f, [&] { ++calls; }}};
+  for (const int play : {1, 2}) {
+    skeleton->Play("walk");
+    EXPECT_NEAR(PlayUntil([&] { return calls == play; }), 30, 1);
+    Play(2);
+    EXPECT_EQ(calls, play);
+  }
+}
+
 TEST_F(SkeletonTest, ACrossFadeTurnsTheShortWayAndDropsTheOldCompletion) {
   skeleton->PlayOnce("walk", [] { ADD_FAILURE(); });
   bone->SetLocalEulerAngles({0, 0, -10});

@@ -1,0 +1,90 @@
+#include "shell/effects/ui_effect.h"
+
+#include "engine/tween/tweens.h"
+#include "shell/audio/audio_manager.h"
+#include "shell/screen/native2d_screen_util.h"
+
+namespace quillomar {
+
+void UIEffect::Started() {
+  if (!effectTarget) effectTarget = object();
+  m_targetPos = getTargetPosition();
+  m_appearPos = getAppearPosition(m_targetPos);
+  effectTarget->SetPosition(m_appearPos);
+  if (autoShow) delayShow(delay);
+  OnShowEnd.Add(this, [this] { callBack.onDidShow.Raise(); });
+  OnDisAppearEnd.Add(this, [this] { callBack.onDidDisappear.Raise(); });
+}
+
+Vec2 UIEffect::AnchorPosition() const {
+  using Screen = Native2dScreenUtil;
+  // clang-format off
+  switch (targetType) {
+    case TargetType::CENTER:       return Screen::GetScreenCenter();
+    case TargetType::TOP:          return Screen::GetScreenTopCenter();
+    case TargetType::BOTTOM:       return Screen::GetScreenBottomCenter();
+    case TargetType::LEFT:         return Screen::GetScreenMiddleLeft();
+    case TargetType::RIGHT:        return Screen::GetScreenMiddleRight();
+    case TargetType::TOP_LEFT:     return Screen::GetScreenTopLeft();
+    case TargetType::TOP_RIGHT:    return Screen::GetScreenTopRight();
+    case TargetType::BOTTOM_LEFT:  return Screen::GetScreenBottomLeft();
+    case TargetType::BOTTOM_RIGHT: return Screen::GetScreenBottomRight();
+    default:                       return effectTarget->position();
+  }
+  // clang-format on
+}
+
+Vec3 UIEffect::getTargetPosition() const {
+  const Ref<Object> parent = object()->parent();
+  const float scale = parent ? parent->localScale.x : 1;
+  return {AnchorPosition() + targetOffset * scale, effectTarget->position().z};
+}
+
+Vec3 UIEffect::getAppearPosition(Vec3 target) const {
+  // clang-format off
+  switch (appearDirection) {
+    case AppearDirection::Left:   return target - Vec3(appearOffset, 0, 0);
+    case AppearDirection::Right:  return target + Vec3(appearOffset, 0, 0);
+    case AppearDirection::Up:     return target + Vec3(0, appearOffset, 0);
+    case AppearDirection::Center: return {0, 0, target.z};
+    default:                      return target;
+  }
+  // clang-format on
+}
+
+Vec3 UIEffect::getDisAppearPosition(Vec3 appear, Vec3 target) const {
+  if (disAppearType == DisAppearType::AppearPoint) return appear;
+  if (disAppearType == DisAppearType::OppositeAppearPoint) return 2.f * target - appear;
+  return effectTarget->position();
+}
+
+void UIEffect::show() {
+  AudioManager::Instance()->PlaySoundEffect(showSound);
+  const Callback arrived = [self = Ref(this)] {
+    if (self) self->showEnd();
+  };
+  const Tween flight = tween::Move(effectTarget, m_targetPos, tweenTime);
+  if (!showMoveBackEffect) {
+    flight.OnComplete(arrived);
+    return;
+  }
+  const Vec3 beyond = m_targetPos + 0.1f * (m_targetPos - m_appearPos);
+  Sequence(effectTarget)
+      .Append(flight.Eased(easeShow))
+      .Append(tween::Move(effectTarget, beyond, 0.2f))
+      .Append(tween::Move(effectTarget, m_targetPos, 0.1f))
+      .OnComplete(arrived);
+}
+
+void UIEffect::disAppear() {
+  AudioManager::Instance()->PlaySoundEffect(disappearSound);
+  tween::Move(effectTarget, getDisAppearPosition(m_appearPos, m_targetPos), tweenTimeDisappear)
+      .Eased(easeDisappear)
+      .OnComplete([self = Ref(this)] {
+        if (!self) return;
+        if (self->disAppearAffterEffect) self->effectTarget->SetActive(self->disappearActive);
+        self->disAppearEnd();
+      });
+}
+
+}  // namespace quillomar
