@@ -1,6 +1,7 @@
 #include "scenes/scenes.h"
 
 #include "scenes/dialogs/dialogs.h"
+#include "scenes/level_scene.h"
 #include "scenes/pages/pages.h"
 
 namespace quillomar {
@@ -8,6 +9,7 @@ namespace quillomar {
 void RegisterScenes() {
   // The order of the scenes gives them their numbers, and the launch scene must be 0.
   RegisterPages();
+  RegisterLevelScene();
 
   // The dialogs and blockers.
   RegisterDialogs();

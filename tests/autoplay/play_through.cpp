@@ -1,5 +1,6 @@
 #include "autoplay/play_through.h"
 
+#include "autoplay/kitchen.h"
 #include "autoplay/menus.h"
 
 namespace quillomar::autoplay {
@@ -10,6 +11,9 @@ void StartGame(Player& player) {
   GoToMap(player);
 }
 
-void MakeCake(Player& player, int cake) { ChooseCake(player, cake); }
+void MakeCake(Player& player, int cake) {
+  ChooseCake(player, cake);
+  PlayKitchen(player);
+}
 
 }  // namespace quillomar::autoplay
