@@ -34,7 +34,9 @@ void UseCurrentContext() { gpu::Device::UseCurrentContext(); }
 void DrawFrame() {
   const Vec2 window = screen::windowSize();
   const Rect stage = screen::stage();
-  if (stage.size() != window) gpu::FillWindow(Rect::Between({0, 0}, window), kBorder);
+  gpu::Device& device = gpu::Device::Get();
+  device.BindWindow();
+  if (stage.size() != window) device.Fill(Rect::Between({0, 0}, window), kBorder);
   gpu::Pass pass(stage);
   DrawStage(pass);
 }

@@ -38,6 +38,15 @@ Device::~Device() {
 
 void Device::BindWindow() { glBindFramebuffer(GL_FRAMEBUFFER, 0); }
 
+void Device::Fill(const Rect& area, Color color) {
+  const glm::ivec2 corner(area.min()), size(area.size());
+  const auto [r, g, b, a] = Premultiplied(color);
+  glEnable(GL_SCISSOR_TEST);
+  glScissor(corner.x, corner.y, size.x, size.y);
+  glClearColor(r, g, b, a);
+  glClear(GL_COLOR_BUFFER_BIT);
+}
+
 const Program& Device::program(unsigned features) {
   return m_programs.try_emplace(features, features).first->second;
 }

@@ -28,6 +28,8 @@ class Device {
   ~Device();
 
   void BindWindow();
+  /// Replaces a rectangle of the bound target, in pixels.
+  void Fill(const Rect& area, Color color);
   const Program& program(unsigned features);
   /// The triangles that the next draw calls count into, from -1 to 1 across the viewport.
   void SetVertices(std::span<const PackedVertex> vertices);

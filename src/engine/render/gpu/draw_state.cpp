@@ -25,6 +25,14 @@ GLenum ToGl(BlendFactor factor) {
 
 }  // namespace
 
+bool DrawState::LoadTextures() const {
+  for (int unit = 0; unit < kUnitCount; ++unit) {
+    if (textures[unit] && !textures[unit]->impl().Load(unit == kPictureUnit ? level : 0))
+      return false;
+  }
+  return true;
+}
+
 void DrawState::Apply() const {
   for (int unit = 0; unit < kUnitCount; ++unit) {
     if (!textures[unit]) continue;

@@ -24,6 +24,8 @@ struct DrawState {
   bool blendsNormally() const {
     return source == BlendFactor::One && destination == BlendFactor::OneMinusSrcAlpha;
   }
+  /// False when one of them has nothing to draw.
+  bool LoadTextures() const;
   /// Sets up the context. The textures must be loaded.
   void Apply() const;
 

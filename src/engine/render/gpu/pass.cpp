@@ -20,18 +20,9 @@ int LevelFor(const Texture& texture, const Affine& texelsToPixels) {
   if (texture.impl().isTarget()) return 0;
   const float scale =
       std::max(glm::length(Vec2(texelsToPixels.x)), glm::length(Vec2(texelsToPixels.y)));
-  const int shortSide = std::min(texture.width(), texture.height());
   int level = 0;
-  while (scale * (2 << level) < 1 && shortSide >> level > 4) ++level;
+  while (scale * (2 << level) < 1 && level < Texture::Impl::kSmallestLevel) ++level;
   return level;
-}
-
-void Fill(const Rect& area, Color color) {
-  const glm::ivec2 corner(area.min()), size(area.size());
-  glEnable(GL_SCISSOR_TEST);
-  glScissor(corner.x, corner.y, size.x, size.y);
-  glClearColor(color.r, color.g, color.b, color.a);
-  glClear(GL_COLOR_BUFFER_BIT);
 }
 
 }  // namespace
@@ -90,7 +81,7 @@ void Pass::Submit() {
   std::ranges::reverse(shown);
   if ((shown.empty() && !m_background) || !BindTarget()) return;
 
-  if (m_background && !cover.Hides(m_viewport)) Fill(m_viewport, Premultiplied(*m_background));
+  if (m_background && !cover.Hides(m_viewport)) Device::Get().Fill(m_viewport, *m_background);
   Draw(shown);
 
   if (!m_target) return;
@@ -128,11 +119,6 @@ void Pass::Draw(const std::vector<const Shape*>& shapes) const {
     glDrawArrays(GL_TRIANGLES, first, end - first);
     first = end;
   }
-}
-
-void FillWindow(const Rect& area, Color color) {
-  Device::Get().BindWindow();
-  Fill(area, color);
 }
 
 }  // namespace quillomar::gpu

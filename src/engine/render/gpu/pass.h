@@ -46,7 +46,4 @@ class Pass final : public Batch {
   std::vector<Shape> m_shapes;
 };
 
-/// Fills a rectangle of the window, in pixels.
-void FillWindow(const Rect& area, Color color);
-
 }  // namespace quillomar::gpu

@@ -49,8 +49,7 @@ std::optional<Shape> Shape::Of(const Mesh& mesh, const Affine& toPixels, const S
 }
 
 bool Shape::Trim(Cover& cover) {
-  const auto load = [](const auto& texture) { return !texture || texture->impl().Load(); };
-  if (cover.Hides(m_area) || !std::ranges::all_of(m_state.textures, load)) return false;
+  if (cover.Hides(m_area) || !m_state.LoadTextures()) return false;
   if (!m_quad) return true;
 
   bool blends = false;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <string>
 #include <variant>
 
@@ -11,8 +12,9 @@ namespace gpu {
 class Device;
 }
 
-/// A texture's source, and the copy on the GPU that is made from it on demand. That copy is
-/// premultiplied and has its rows from the bottom.
+/// A texture's source, and the copies on the GPU that are made from it on demand. A level is the
+/// picture halved that many times; a render texture has only level 0. Each is a texture by itself,
+/// so an icon made of a big picture never takes up that picture's memory.
 struct Texture::Impl {
   struct Nothing {};
   struct File {
@@ -24,6 +26,8 @@ struct Texture::Impl {
   };
   using Source = std::variant<Nothing, File, Pixels, Target>;
 
+  static constexpr int kSmallestLevel = 3;
+
   explicit Impl(const Texture& owner) : m_owner(owner) {}
   ~Impl() { Unload(); }
 
@@ -34,28 +38,30 @@ struct Texture::Impl {
   bool isTarget() const { return std::holds_alternative<Target>(m_source); }
 
   /// False when there is nothing to draw. What follows needs it loaded.
-  bool Load();
+  bool Load(int level = 0);
   void Unload();
   double lastUsed() const { return m_lastUsed; }
   gpu::Silhouette& silhouette() { return m_silhouette; }
-  /// Binds it to the active unit, halved `level` times.
-  void Bind(int level);
-  void BindAsTarget();
+  /// Binds it to the active unit.
+  void Bind(int level) const;
+  void BindAsTarget() const;
 
   /// Loaded or not.
   Pixels Read();
 
  private:
   Pixels ReadSource();
-  void Allocate(const std::uint8_t* rgba);
+  void LoadBlank(Color color);
+  /// Without bytes, the contents are undefined.
+  void Upload(int level, const Pixels& texels);
 
   const Texture& m_owner;
   Source m_source;
   gpu::Silhouette m_silhouette;
   /// Null unless loaded.
   gpu::Device* m_device = nullptr;
-  unsigned m_id = 0, m_framebuffer = 0;
-  bool m_hasMipmaps = false;
+  std::array<unsigned, kSmallestLevel + 1> m_levels{};
+  unsigned m_framebuffer = 0;
   double m_lastUsed = 0;
 };
 
