@@ -68,7 +68,8 @@ Ref<Object> BuildLeanIndicator() { return AddOrnament({}, "LeanIndicator", "ui/t
 Ref<Object> BuildCountDownClock() {
   const Ref<Object> root = Object::Create("CountDownClock");
   DrawAt(root, kClockOrder);
-  AddVeil(root, "Mask");
+  // The clock stays in the scene when it is done, so its dimmer must let touches through.
+  AddVeil(root, "Mask")->raycastTarget = false;
 
   const Ref<Object> armature = AddGroup(root, "Clock");
   const auto addPart = [](Ref<Object> parent, std::string name, const char* picture, int order) {
