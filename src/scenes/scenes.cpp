@@ -2,6 +2,7 @@
 
 #include "scenes/dialogs/dialogs.h"
 #include "scenes/level_scene.h"
+#include "scenes/level_ui/level_ui.h"
 #include "scenes/pages/pages.h"
 
 namespace quillomar {
@@ -17,6 +18,7 @@ void RegisterScenes() {
   // The ad layer.
 
   // The level's indicators and popups.
+  RegisterLevelUI();
 
   // The story.
 }

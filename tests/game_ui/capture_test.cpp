@@ -78,7 +78,7 @@ TEST_F(Capture, ClampsItsRectangleAndSurvivesAnEmptyFirstCount) {
 TEST_F(Capture, TheEatingPhotoIsInPlaceAndWithoutTheUIOnAnyScreen) {
   AddSquare({}, {1, 2, 0});
   AddVeil(canvas, "UI", kBlack);
-  for (const Vec2 window : {Vec2(1440, 1920), Vec2(320, 568)}) {
+  for (const Vec2& window : {Vec2(1440, 1920), Vec2(320, 568)}) {
     screen::SetWindowSize(window);
     const auto photo = Object::Create("Photo")->Add<Captrue>();
     photo->photoIn = AddGroup(photo->object(), "Frame");

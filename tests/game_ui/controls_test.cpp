@@ -61,12 +61,12 @@ TEST_F(Controls, AreBigEnoughAndClearOfEachOtherAndOfTheBannerOnEveryScreen) {
   parts.backButton->localScale = {-0.8f, 0.8f, 0.8f};
   OpenBar(0);
 
-  for (const Vec2 size : {Vec2(640, 960), Vec2(720, 960), Vec2(640, 1136)}) {
+  for (const Vec2& size : {Vec2(640, 960), Vec2(720, 960), Vec2(640, 1136)}) {
     screen::SetWindowSize(size);
     Frames(2);
     std::vector<Rect> taken = {{-size.x / 200, -size.y / 200, size.x / 100, 1}};
-    for (const char* name : {"HomeBtn", "MoreBtnInGame", "ShareBtn", "NextBtn", "BackBtn",
-                             "horn_1", "horn_4", "Chevron"}) {
+    for (const char* name : {"HomeBtn", "MoreBtnInGame", "ShareBtn", "NextBtn", "BackBtn", "horn_1",
+                             "horn_4", "Chevron"}) {
       SCOPED_TRACE(name);
       const Ref<Object> control = scene::Find(name);
       const Rect area = control->localToWorld().Bounds(control->rect());
@@ -113,7 +113,8 @@ TEST_F(Controls, ToolsOfTheFirstBarAreNumberedAndFinishedInOrder) {
     view->useToolInOrder = true;
   });
   for (const char* message : {"OnTool1SoapClick", "OnTool1SpareHover", "OnTool2TowelHover"}) {
-    view->OnMessage(message, [&](Ref<CollisionTriggerTool> t) { view->heard.push_back(t->name()); });
+    view->OnMessage(message,
+                    [&](Ref<CollisionTriggerTool> t) { view->heard.push_back(t->name()); });
   }
   icons[0]->Get<UIToolCompleteCheck>()->OnClickToolClick.Raise();
   for (const auto& icon : icons) icon->Get<CollisionTriggerTool>()->onHoverCollisionsEvt.Raise();

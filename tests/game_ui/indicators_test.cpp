@@ -70,7 +70,7 @@ TEST_F(Indicators, EachKeyResumesAtItsTargetButLosesAValueSetBeforeItWasKnown) {
 
 TEST_F(Indicators, HintsAreMadeOnceAndMovedAbout) {
   const auto hints = scene::FindFirst<GameIndicatior>();
-  for (const Vec3 place : {Vec3(1, 2, 0), Vec3(-1, 0, 0)}) {
+  for (const Vec3& place : {Vec3(1, 2, 0), Vec3(-1, 0, 0)}) {
     bus::Dispatch(GameIndicatior::EVENT_SHOW_TAP, place);
     bus::Dispatch(GameIndicatior::EVENT_SHOW_STAR, place);
     bus::Dispatch(GameIndicatior::EVENT_SHOW_EAT_PARTICLE, place);

@@ -1,5 +1,6 @@
 #include "engine/core/event_bus.h"
 #include "engine/io/files.h"
+#include "engine/render/camera.h"
 #include "game_ui/level_ui_test.h"
 #include "game_ui/share/menu_popup.h"
 #include "game_ui/share/share_pop_up.h"
@@ -118,8 +119,9 @@ TEST_F(Sharing, TheMenuSavesItsBackdropAloneAndPausesOnce) {
   const Vec2 behind = (camera + Vec2(40, 88)) * 1.5f;
   const Color expected = backdrop.At(behind.x, behind.y);
   const Color saved = OnlyPictureIn("Pavrel").At(camera.x, camera.y);
-  EXPECT_LT(glm::distance(Vec3(saved.r, saved.g, saved.b),
-                          Vec3(expected.r, expected.g, expected.b)), 0.08f);
+  EXPECT_LT(
+      glm::distance(Vec3(saved.r, saved.g, saved.b), Vec3(expected.r, expected.g, expected.b)),
+      0.08f);
 
   TapOn("CloseBtn");
   menu->Close();

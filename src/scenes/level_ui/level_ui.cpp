@@ -10,6 +10,7 @@
 #include "scenes/level_ui/hints.h"
 #include "scenes/level_ui/photo_popups.h"
 #include "scenes/level_ui/sparkles.h"
+#include "shell/promo/more_game_button.h"
 
 namespace quillomar {
 namespace {
@@ -34,7 +35,8 @@ void AddTopButtons(Ref<Object> canvas) {
                [=] { common->OnClickShareButton(); });
   const Ref<Object> more =
       AddTopButton(canvas, "MoreBtnInGame", "home/button_more", kTopRight, -70, nullptr);
-  more->GetOrAdd<Button>();
+  more->Add<Button>();
+  more->Add<MoreGameButton>()->androidUrl = ShippedPageUrl("credits");
 }
 
 /// Next or Back, high enough to stay clear of an ad banner.
