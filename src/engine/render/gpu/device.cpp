@@ -6,6 +6,7 @@
 
 #include "engine/core/clock.h"
 #include "engine/core/service.h"
+#include "engine/render/gpu/hidden_context.h"
 #include "engine/render/gpu/texture_impl.h"
 
 namespace quillomar::gpu {
@@ -24,7 +25,7 @@ void Describe(Attribute attribute, int count, GLenum type, std::size_t offset) {
 
 Device& Device::Get() {
   Device& device = Service<Device>();
-  if (!device.m_hasContext) device.m_hiddenContext.emplace();
+  if (!device.m_hasContext) UseHiddenContext();
   device.m_hasContext = true;
   return device;
 }

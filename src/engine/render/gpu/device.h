@@ -1,11 +1,9 @@
 #pragma once
 
 #include <map>
-#include <optional>
 #include <span>
 #include <vector>
 
-#include "engine/render/gpu/hidden_context.h"
 #include "engine/render/gpu/program.h"
 #include "engine/render/rgba8.h"
 #include "engine/render/texture.h"
@@ -18,10 +16,10 @@ struct PackedVertex {
   Rgba8 color;
 };
 
-/// The context, and all that this run of the engine keeps in it.
+/// All that this run of the engine keeps on the GPU.
 class Device {
  public:
-  /// Makes a hidden context if there is none yet.
+  /// Takes the hidden context, unless the platform has given one.
   static Device& Get();
   /// From now on the platform's context is the one.
   static void UseCurrentContext();
@@ -41,7 +39,6 @@ class Device {
   void UnloadIdleTextures();
 
  private:
-  std::optional<HiddenContext> m_hiddenContext;
   bool m_hasContext = false;
   unsigned m_vertexBuffer = 0;
   std::map<unsigned, Program> m_programs;

@@ -1,23 +1,11 @@
 #pragma once
 
-struct SDL_Window;
-
 namespace quillomar::gpu {
 
-/// An OpenGL ES 3.0 context that needs no display, current for as long as it lives.
-class HiddenContext {
- public:
-  /// Throws when the system has none to give.
-  HiddenContext();
-  ~HiddenContext();
-  HiddenContext(const HiddenContext&) = delete;
-  HiddenContext& operator=(const HiddenContext&) = delete;
-
- private:
-  void Close();
-
-  SDL_Window* m_window = nullptr;
-  void* m_context = nullptr;
-};
+/// Makes an OpenGL ES 3.0 context current that needs no display. Throws when the system has none.
+///
+/// There is one for the whole process and it is never closed: that would unload the driver, which
+/// is slow to load again and leaves memory behind.
+void UseHiddenContext();
 
 }  // namespace quillomar::gpu
