@@ -1,5 +1,6 @@
 #include "scenes/scenes.h"
 
+#include "scenes/ads/ads_loading.h"
 #include "scenes/dialogs/dialogs.h"
 #include "scenes/level_scene.h"
 #include "scenes/level_ui/level_ui.h"
@@ -16,6 +17,7 @@ void RegisterScenes() {
   RegisterDialogs();
 
   // The ad layer.
+  RegisterAdsLoading();
 
   // The level's indicators and popups.
   RegisterLevelUI();
