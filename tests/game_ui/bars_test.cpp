@@ -19,7 +19,7 @@ TEST_F(Bars, InputIsBlockedUntilTheBarIsIn) {
   ui->ShowSecondBar("HornIcons");
   EXPECT_NEAR(PlayUntil([] { return !Blocked(); }), 84, 1);
   EXPECT_EQ(ui->secondBar->anchoredPosition().x, 90);
-  EXPECT_THAT(sounds, ElementsAre("tray_out", "RopeSwing"));
+  EXPECT_THAT(sounds, ElementsAre("UI/tray_out", "UI/RopeSwing"));
 }
 
 TEST_F(Bars, AMarkedIconAnswersOnceAndAPlainOneEveryTime) {

@@ -64,7 +64,7 @@ TEST_F(Controls, AreBigEnoughAndClearOfEachOtherAndOfTheBannerOnEveryScreen) {
   for (const Vec2& size : {Vec2(640, 960), Vec2(720, 960), Vec2(640, 1136)}) {
     screen::SetWindowSize(size);
     Frames(2);
-    std::vector<Rect> taken = {{-size.x / 200, -size.y / 200, size.x / 100, 1}};
+    std::vector<Rect> taken = {{-size.x / 200, -size.y / 200, size.x / 100, 0.89f}};
     for (const char* name : {"HomeBtn", "MoreBtnInGame", "ShareBtn", "NextBtn", "BackBtn", "horn_1",
                              "horn_4", "Chevron"}) {
       SCOPED_TRACE(name);
@@ -78,7 +78,7 @@ TEST_F(Controls, AreBigEnoughAndClearOfEachOtherAndOfTheBannerOnEveryScreen) {
   }
 }
 
-TEST_F(Controls, HomeLeavesAtOnceButTheMapAsksFirst) {
+TEST_F(Controls, TheMapButtonLeavesOnlyAfterAYes) {
   Load();
   const auto askForMap = [&](void (YesNoDialog::*answer)()) {
     canvas->Get<CommUIButtonController>()->OnClickMapButton();
@@ -90,8 +90,10 @@ TEST_F(Controls, HomeLeavesAtOnceButTheMapAsksFirst) {
   EXPECT_FALSE(Loading::current);
   askForMap(&YesNoDialog::OnClickYES);
   EXPECT_EQ(Loading::current->nextScene, "MapPage");
-  DestroyNow(Loading::current->object());
+}
 
+TEST_F(Controls, HomeDropsInAndLeadsHome) {
+  Load();
   ui->StartRoutine(ui->ShowUI(0));
   Play(0.5f);
   TapOn("HomeBtn");

@@ -4,6 +4,7 @@
 #include "game_ui/level_ui_test.h"
 #include "game_ui/share/menu_popup.h"
 #include "game_ui/share/share_pop_up.h"
+#include "scenes/common/services.h"
 #include "sdk_bridge/plugin_manager.h"
 
 namespace quillomar {
@@ -33,6 +34,7 @@ class Sharing : public LevelUITest {
   Sharing() {
     phone->storage = options.dataFolder / "storage";
     android::Connect(phone);
+    AddServices();
     Load();
     bus::Listen(events::EVENT_PAUSE, view.get(), [this] { pauses += "("; });
     bus::Listen(events::EVENT_RESUME, view.get(), [this] { pauses += ")"; });

@@ -43,7 +43,7 @@ void AddTopButtons(Ref<Object> canvas) {
 Ref<Object> AddStepButton(Ref<Object> canvas, std::string name, const std::string& picture,
                           Vec2 corner, float x, Vec3 shownScale) {
   const Ref<Object> button = AddButton(canvas, std::move(name), picture)->object();
-  button->AnchorAt(corner, {x, 160});
+  button->AnchorAt(corner, {x, 146});
   button->sizeDelta /= shownScale.y;
   button->localScale = Vec3(0);
   button->Get<UITouchScale>()->baseScale = shownScale;
@@ -61,7 +61,7 @@ Ref<ProgressIndicator> AddProgressBar(Ref<Object> canvas) {
   const Ref<Object> track = bar->background->object();
   bar->progress = AddOrnament(track, "Fill", "ui/progress_fill");
   bar->progress->fillAmount = 0;
-  bar->text = AddLabel(track, "Percent", "0%", 22, {100, 40});
+  bar->text = AddLabel(track, "Percent", "0%", 30, {120, 44}, {0, -52});
   const Vec2 fillStart{-bar->progress->object()->sizeDelta.x / 2, 8};
   bar->mark = AddOrnament(track, "Mark", "ui/progress_cake", fillStart)->object();
   track->SetActive(false);

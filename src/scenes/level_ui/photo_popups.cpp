@@ -10,9 +10,6 @@
 namespace quillomar {
 namespace {
 
-/// Both popups sit a little high, clear of an ad banner.
-constexpr Vec3 kBodyPosition{0, 44, 0};
-
 template <class Popup>
 struct Action {
   const char* name;
@@ -40,14 +37,14 @@ void AddRow(Ref<Object> parent, Ref<Popup> popup, float y, std::vector<Action<Po
 
 Ref<Object> BuildSharePopUp() {
   const DialogFrame frame = AddDialogFrame("SharePopUp", {604, 800});
-  frame.container->SetLocalPosition(kBodyPosition);
+  // A little high, clear of an ad banner.
+  frame.container->SetLocalPosition({0, 24, 0});
   frame.mask->color = kBlack.WithAlpha(0.5f);
   const auto popup = frame.Add<SharePopUp>();
 
   // The photo is fitted into this window. Its frame starts as bare margins and grows around it.
-  const Ref<Object> window = AddGroup(frame.container, "Photo", {0, 84, 0});
-  window->sizeDelta = {440, 500};
-  window->SetLocalEulerAngles({0, 0, 2});
+  const Ref<Object> window = AddGroup(frame.container, "Photo", {0, 82, 0});
+  window->sizeDelta = {400, 490};
   popup->photoIn = AddPanel(window, "Frame", "ui/photo_frame", 72, {48, 88}, {0, -20})->object();
   popup->pic = AddGroup(window, "Picture")->Add<RawImage>();
   popup->pic->object()->Add<AspectFitter>();
