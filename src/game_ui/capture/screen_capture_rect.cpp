@@ -19,10 +19,7 @@ int CountVisible(const Pixels& pixels) {
   return count;
 }
 
-/// Each target and descendant with its layer.
-using Layers = std::vector<std::pair<Ref<Object>, int>>;
-
-void RecordLayers(Ref<Object> target, Layers& layers) {
+void RecordLayers(Ref<Object> target, std::vector<std::pair<Ref<Object>, int>>& layers) {
   layers.emplace_back(target, target->layer);
   for (const Ref<Object>& child : target->children()) RecordLayers(child, layers);
 }
@@ -46,7 +43,7 @@ void ScreenCaptureRect::setLayer(Ref<Object> target, int layer) {
 TexturePtr ScreenCaptureRect::Capture() {
   if (_captureList.empty()) return nullptr;
   // All are recorded before any is changed, because one target may lie within another.
-  Layers _captureListLayer;
+  _captureListLayer.clear();
   for (const Ref<Object>& target : _captureList) RecordLayers(target, _captureListLayer);
   for (const Ref<Object>& target : _captureList) setLayer(target, LayerNamed(screenShotLayer));
   const TexturePtr picture = CaptureCamera(renderCamera, Frame());

@@ -61,6 +61,8 @@ class ScreenCaptureRect : public Component {
   void HandOut(const TexturePtr& picture);
 
   std::vector<Ref<Object>> _captureList;
+  /// Each target and descendant, with its layer before the last capture.
+  std::vector<std::pair<Ref<Object>, int>> _captureListLayer;
   std::map<std::string, int> _alphaDic;
 };
 
