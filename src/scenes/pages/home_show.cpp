@@ -90,7 +90,7 @@ class Director {
   }
 
   void AddWingedGuest() {
-    AddPiece(m_stage, "Stand", "home/stand", {0, -150});
+    AddPiece(m_stage, "Stand", "home/stand", {0, -137});
     const Ref<Object> wings = AddWings(AddGuest(kWingedGuest), {80, 132}, 1, 1.8f);
     wings->SetSiblingIndex(0);
     intro.tracks.push_back(PopIn(wings, kMagicAt + 0.2f, 0.6f));

@@ -51,8 +51,10 @@ Ref<Object> AddCakeButton(Ref<Object> content, int number, Ref<MapPageViewContro
   const Ref<Object> place = AddGroup(content, "Place" + suffix, {middle, 0});
   AddPiece(place, "Doily", "map/doily" + suffix, {0, -kCakeMiddle - 14});
 
-  const Ref<Object> horse = AddGroup(place, "horse" + suffix);
+  // It grows from its plate when it is chosen.
+  const Ref<Object> horse = AddGroup(place, "horse" + suffix, {0, -kCakeMiddle, 0});
   horse->sizeDelta = {280, 300};
+  horse->pivot.y = 0.2f;
   horse->Add<Image>()->color = kClear;
   const auto button = horse->Add<Button>();
   button->onClick.Bind([view, horse] { view->Choose(horse); });
@@ -60,7 +62,6 @@ Ref<Object> AddCakeButton(Ref<Object> content, int number, Ref<MapPageViewContro
 
   // The cakes hop one after another, as if each said "pick me".
   const Ref<Object> cake = AddUnicornCake(horse, number, 0.8f);
-  cake->SetLocalPosition({0, -kCakeMiddle, 0});
   AddLoop(cake, 4, {Hops(cake, {static_cast<float>(number - 1) * 0.7f}, 18)});
   return horse;
 }

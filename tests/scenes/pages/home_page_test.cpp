@@ -18,9 +18,10 @@ class HomePageTest : public PageTest {
 TEST_F(HomePageTest, TheIntroFollowsItsClockAndOnlyThenLetsTheChildPlay) {
   const double start = clock::time();
   const Ref<Object> play = scene::Find("PlayButton");
-  const std::pair<const char*, double> cues[] = {{"ballon1", 1}, {"cake1", 2},        {"cake2", 3},
-                                                 {"cake3", 4},   {"effect", 5},       {"logo", 7},
-                                                 {"logo1", 7},   {"button_close", 15}};
+  const std::pair<const char*, double> cues[] = {{"Vo/ballon1", 1},        {"Vo/cake1", 2},
+                                                 {"Vo/cake2", 3},          {"Vo/cake3", 4},
+                                                 {"Vo/effect", 5},         {"Sounds/Home/logo", 7},
+                                                 {"Sounds/Home/logo1", 7}, {"UI/button_close", 15}};
   for (const auto& [sound, time] : cues) {
     EXPECT_EQ(play->localScale.x, 0);
     PlayUntil([&, name = sound] { return TimesHeard(name) > 0; });

@@ -10,7 +10,7 @@ using LaunchTest = PageTest;
 TEST_F(LaunchTest, ReachesTheHomePageAfterTheStudioAnimation) {
   autoplay::Launch(player);
   EXPECT_NEAR(clock::time(), 5.4, 0.1);
-  EXPECT_THAT(sounds, testing::ElementsAre("loading", "music_home"));
+  EXPECT_THAT(sounds, testing::ElementsAre("UI/loading", "music_home"));
 }
 
 TEST_F(LaunchTest, TheTransitionCoversTheTallestStageBeforeThePageGoes) {

@@ -20,7 +20,7 @@ TEST_F(MapPageTest, ScrollsIntoPlaceWithEveryCakeInReachAndThenFollowsTheFinger)
   Tap(At(scene::Find("horse_4")));
   EXPECT_FALSE(prefs::Has("ChooseType"));
   EXPECT_LT(Scroll(), 0);
-  EXPECT_EQ(TimesHeard("level_button"), 3);
+  EXPECT_EQ(TimesHeard("UI/level_button"), 3);
 
   Play(0.4f);
   EXPECT_EQ(Scroll(), 0);
