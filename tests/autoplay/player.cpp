@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "desktop/stand_ins/ad_cards.h"
 #include "engine/core/clock.h"
 #include "engine/core/input.h"
 #include "engine/core/screen.h"
@@ -63,9 +64,21 @@ void Player::RepeatUntil(std::string_view what, const Callback& action, const Co
   const int deadline = m_frames + FramesIn(seconds);
   while (!done()) {
     if (m_frames >= deadline) GiveUp(fmt::format("waited {} s in vain for {}", seconds, what));
+    if (!input::pointerHeld()) CloseInterruptions();
     const int before = m_frames;
     if (action) action();
     if (m_frames == before) Frames(1);
+  }
+}
+
+void Player::CloseInterruptions() {
+  // The alert lies over the ad.
+  for (const char* path : {"/Alert/Card/OkBtn", "/StandInAd/Card/CloseBtn"}) {
+    const Ref<Object> button = scene::Find(path);
+    if (!button) continue;
+    Wait(stand_ins::kVideoSeconds);
+    Screenshot(m_step + "-interrupted");
+    if (button) Tap(At(button));
   }
 }
 

@@ -18,7 +18,8 @@ struct Stuck : std::runtime_error {
 /// Plays the running game as a child does, with one finger and the back key. It may read the scene
 /// to see where things are, but never calls a handler or sets a field.
 ///
-/// Points are screen points. Whatever waits throws Stuck when its patience runs out.
+/// Points are screen points. Whatever waits throws Stuck when its patience runs out. While it waits
+/// for something with its finger up, it closes any ad or alert that gets in the way.
 class Player {
  public:
   using Condition = std::function<bool()>;
@@ -84,6 +85,7 @@ class Player {
   void Drag(ObjectOf object, Vec2 to, float seconds = 0.5f);
 
  private:
+  void CloseInterruptions();
   void Trace(float seconds, const std::function<Vec2(float progress)>& path);
 
   Callback m_stepFrame;
