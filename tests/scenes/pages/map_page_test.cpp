@@ -80,6 +80,14 @@ TEST_F(MapPageTest, AsksForARatingAfterExactlyThreeCakes) {
   autoplay::ChooseCake(player, 1);
 }
 
+TEST_F(MapPageTest, EverySecondOfferOfARatingOpensThePopup) {
+  Open("MapPage");
+  for (const std::size_t popups : {0, 1, 1, 2}) {
+    MapPageManager::Instance->viewController->rateus();
+    EXPECT_EQ(scene::FindAll<RateUsPopUp>().size(), popups);
+  }
+}
+
 TEST_F(MapPageTest, TheBackKeyDoesNothing) {
   Open("MapPage");
   player.PressBackKey();
