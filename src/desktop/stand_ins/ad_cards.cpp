@@ -12,7 +12,7 @@ Ref<Object> AddAdCard(const std::string& caption, float height, Callback closed)
   const Vec2 size{540, height};
   const float top = height / 2;
   const Ref<Object> card = AddCard(AddOverlay("StandInAd", Tier::AdCard), size);
-  AddLabel(card, "Title", "<b>Stand-in ad</b>", 46, {400, 60}, {0, top - 92});
+  AddLabel(card, "Title", "Stand-in ad", 50, {400, 60}, {0, top - 92});
 
   const Ref<Object> gift = AddOrnament(card, "Gift", "ui/gift", {0, top - 240})->object();
   gift->localScale = Vec3(1.4f);

@@ -38,7 +38,7 @@ void ShowToast(const std::string& message) {
 
   const Ref<Image> pill = AddPanel(toast, "Pill", "ui/bar", 48, size);
   pill->raycastTarget = false;
-  pill->object()->AnchorAt({0.5f, 0.27f}, {0, 0});
+  pill->object()->AnchorAt({0.5f, 0.14f}, {0, 0});
   const Ref<Object> star = AddOrnament(pill->object(), "Star", "ui/star")->object();
   star->sizeDelta *= 60 / star->sizeDelta.x;
   star->AnchorAt({0, 0.5f}, {66, 4});
