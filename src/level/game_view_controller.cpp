@@ -1,10 +1,8 @@
 #include "level/game_view_controller.h"
 
-#include <algorithm>
-
-#include "engine/io/prefs.h"
 #include "game_ui/display/display_sprite_frames.h"
 #include "interaction/ui_drag.h"
+#include "level/cake_type.h"
 #include "level/habits.h"
 #include "shell/audio/audio_manager.h"
 #include "tools/painting/render_texture_painter.h"
@@ -12,46 +10,8 @@
 namespace quillomar::Level1 {
 namespace {
 
-struct CakeType {
-  std::string_view name;
-  int layers;
-  bool fat;
-  float scale, y;
-  int frostingHeight;
-  float frostingY;
-  const char* music;
-  float tableY;
-  std::array<float, 3> plateY;
-  std::array<float, 2> creamY;
-};
-
-constexpr std::array<CakeType, 4> kCakeTypes{{
-    {"horse_1", 1, false, 1, 0, 246, -0.16f, "Vo/music_cake1", -1.5f, {259}, {}},
-    {"horse_2", 2, false, 0.9f, 0, 348, 0.23f, "Vo/music_cake2", -1.4f, {249, 246}, {0, 0}},
-    {"horse_3",
-     3,
-     false,
-     1,
-     0.27f,
-     457,
-     1.01f,
-     "Vo/music_cake3",
-     -1.4f,
-     {263, 257, 241},
-     {0.3f, 0.5f}},
-    {"horse_4", 1, true, 1, 0, 246, -0.16f, "Vo/music_fat", -1.05f, {259}, {}},
-}};
-constexpr int kFrostingWidth = 313;
-
 /// Summed as floats, 200 of these stay just short of 1.
 constexpr float kMixStep = 0.005f;
-
-/// Whatever is stored, there is a cake to make.
-const CakeType& ChosenCakeType() {
-  const std::string name = prefs::GetString("ChooseType");
-  const auto found = std::ranges::find(kCakeTypes, name, &CakeType::name);
-  return found == kCakeTypes.end() ? kCakeTypes.front() : *found;
-}
 
 Routine PulseAndCall(Ref<Object> target, Callback callBack) {
   co_await Pulse(target);

@@ -106,6 +106,8 @@ class GameViewController : public BaseGameViewController {
 
   /// Parks the first things and sets the level up for the cake chosen on the map.
   void Created() override;
+  /// Paints the frosting under the finger.
+  void Tick() override;
   void OnAllToolsDone() override {}
 
   // ---- Shared by the steps
@@ -230,6 +232,36 @@ class GameViewController : public BaseGameViewController {
   std::map<Ref<Object>, ListenerId> m_shadowListeners;
 
   // ---- The party table's chains
+
+  /// The cream that goes onto the layer laid last; empty when that is the top one.
+  Ref<Object> nextCream() const;
+  Routine BringCreamSpoon(Ref<Object> creamSpoon);
+  Routine LayCream(Ref<Object> creamSpoon, Ref<Object> cream);
+  Routine FinishCream(Ref<Object> creamSpoon, Ref<Object> cream);
+
+  /// The cake's frosting bar, its streaming pictures less their number, and the bar that follows.
+  struct Frosting {
+    int bar;
+    const char* patterns;
+    int nextBar;
+  };
+  Frosting frosting() const;
+  void OpenFrosting();
+  void WipeFrosting();
+  void RemoveFrosting();
+  void ShowBareCake(bool shown);
+
+  Ref<Object> decorationRoot() const;
+  void SayYummy();
+  /// Shows the Next button, whose click also takes the Back button away.
+  void OfferNext(Callback action);
+  /// Closes the open bar and opens another, adding `stickerSteps` to `stickNum`.
+  void MoveToBar(int bar, int stickerSteps = 0);
+  void RemoveDecoration(int bar);
+  void FinishDecorating(const std::string& voice);
+
+  Routine OfferSeconds();
+  void EndLevel();
 };
 
 }  // namespace Level1

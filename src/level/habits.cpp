@@ -38,6 +38,10 @@ void Sparkle() {
   Play("UI/shiny");
 }
 
+void SmallBurst(ObjectOf place) {
+  LevelPageManager::Instance()->PlayQuanpingsmallParticleAt(place);
+}
+
 void DoneFlourish() {
   Sparkle();
   Praise();

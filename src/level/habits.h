@@ -23,6 +23,8 @@ void Play(const std::string& sound, float delay = 0);
 void Praise(float delay = 0);
 /// The full-screen sparkle and its chime.
 void Sparkle();
+/// The small sparkle, at a thing, and its chime.
+void SmallBurst(ObjectOf place);
 /// Sparkle and praise.
 void DoneFlourish();
 /// Runs the hand from one thing to the other until it is hidden.

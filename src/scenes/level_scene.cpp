@@ -4,6 +4,7 @@
 #include "game_ui/display/display_sprite_frames.h"
 #include "level/game_ui_controller.h"
 #include "level/level_page_manager.h"
+#include "scenes/cake/party_table.h"
 #include "scenes/common/props.h"
 #include "scenes/kitchen/kitchen.h"
 #include "scenes/level_ui/level_ui.h"
@@ -32,10 +33,12 @@ void BuildLevel() {
   view->bg = view->bg2 = AddBackground(view->object());
 
   AddKitchen(canvas, view);
+  AddPartyTable(canvas, view);
 
   const LevelUI ui = AddLevelUI(canvas);
   view->progress = ui.progress;
   view->forwardButton = ui.backButton;
+  AddCakeBars(canvas, view);
 
   Object::Create("PageManager")->Add<LevelPageManager>();
 }

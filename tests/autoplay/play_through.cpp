@@ -2,6 +2,7 @@
 
 #include "autoplay/kitchen.h"
 #include "autoplay/menus.h"
+#include "autoplay/party_table.h"
 
 namespace quillomar::autoplay {
 
@@ -14,6 +15,7 @@ void StartGame(Player& player) {
 void MakeCake(Player& player, int cake) {
   ChooseCake(player, cake);
   PlayKitchen(player);
+  PlayPartyTable(player, cake);
 }
 
 }  // namespace quillomar::autoplay
