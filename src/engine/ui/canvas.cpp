@@ -53,7 +53,7 @@ void Canvas::Created() {
 
 void Canvas::Draw(Batch& batch) const {
   std::optional<Rect> clip;
-  ui::VisitGraphics(*this, [&](const Graphic& graphic, const ui::Inherited& state) {
+  ui::VisitGraphics(*object(), [&](const Graphic& graphic, const ui::Inherited& state) {
     if (graphic.color.a <= 0 || state.alpha <= 0) return;
     if (state.clip != clip) batch.SetClip(clip = state.clip);
     graphic.Draw(batch, state.toWorld, state.alpha);

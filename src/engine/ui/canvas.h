@@ -10,7 +10,7 @@ namespace quillomar {
 /// A canvas with no other above it is a root: its rectangle is the stage in canvas units and its
 /// scale a hundredth. One below another takes a place of its own in the order, with its graphics.
 /// A canvas whose z lies outside the camera's clips is out of the picture and takes no hits.
-class Canvas : public Renderer {
+class Canvas final : public Renderer {
  public:
   /// Makes a root canvas in the plane z = 0, on the sorting layer "UI".
   static Ref<Canvas> CreateRoot(std::string name, int sortingOrder = 0);
@@ -30,13 +30,13 @@ class Canvas : public Renderer {
 };
 
 /// Fades all the graphics below it together.
-class AlphaGroup : public Component {
+class AlphaGroup final : public Component {
  public:
   float alpha = 1;
   bool blocksRaycasts = true;
 };
 
 /// Clips the graphics below it, and their hits, to its rectangle.
-class RectMask : public Component {};
+class RectMask final : public Component {};
 
 }  // namespace quillomar

@@ -19,8 +19,8 @@ struct Inherited {
 
 using GraphicVisitor = std::function<void(const Graphic&, const Inherited&)>;
 
-/// Visits the showing graphics of a canvas from bottom to top, without those of nested canvases.
+/// Visits the showing graphics of `top` and below it as they are drawn, without nested canvases.
 /// Drawing and hit testing share this walk, so what is seen is what is touched.
-void VisitGraphics(const Canvas& canvas, const GraphicVisitor& visit);
+void VisitGraphics(const Object& top, const GraphicVisitor& visit);
 
 }  // namespace quillomar::ui

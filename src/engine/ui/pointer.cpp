@@ -51,8 +51,7 @@ class Gesture {
     }
     m_mayClick &= !m_ancestorDrags;
 
-    const Ref<Object> under = ui::Raycast(point);
-    const bool wasInside = std::exchange(m_inside, under && under->IsWithin(m_dragTarget));
+    const bool wasInside = std::exchange(m_inside, ui::IsOver(m_dragTarget, point));
     if (wasInside && !m_inside) Send(m_dragTarget, &DragHandler::OnPointerExit);
     Send(m_dragTarget, &DragHandler::OnDrag);
   }

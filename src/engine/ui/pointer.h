@@ -61,6 +61,8 @@ namespace ui {
 /// The object of the topmost graphic that takes hits at a screen point, transparent or not.
 /// The hit filters on `unfiltered` itself are not asked.
 Ref<Object> Raycast(Vec2 screenPoint, Ref<Object> unfiltered = {});
+/// Whether the point is on a graphic of `object` or below it, whatever else may cover that.
+bool IsOver(Ref<Object> object, Vec2 screenPoint);
 /// Where a screen point lies in the world, at the depth of `object`.
 Vec3 ScreenToPlane(const Object& object, Vec2 screenPoint);
 

@@ -41,12 +41,14 @@ bool PassesFilters(Ref<Object> object, Vec2 screenPoint, Ref<Object> unfiltered)
   return passes;
 }
 
-Ref<Object> TopmostHit(const Canvas& canvas, Vec2 screenPoint, Ref<Object> unfiltered) {
+/// Among `top` and what is below it on the same canvas.
+Ref<Object> TopmostHit(const Canvas& canvas, const Object& top, Vec2 screenPoint,
+                       Ref<Object> unfiltered) {
   const Ref<Camera> camera = CameraOf(&canvas);
   if (camera && !camera->Sees(canvas.object()->position().z)) return {};
   const Vec2 point = ToWorld(camera, screenPoint);
   Ref<Object> hit;
-  VisitGraphics(canvas, [&](const Graphic& graphic, const Inherited& state) {
+  VisitGraphics(top, [&](const Graphic& graphic, const Inherited& state) {
     if (graphic.raycastTarget && state.takesHits && (!state.clip || state.clip->Contains(point)) &&
         Covers(graphic.object()->rect(), state.toWorld, point) &&
         PassesFilters(graphic.object(), screenPoint, unfiltered)) {
@@ -62,9 +64,15 @@ Ref<Object> Raycast(Vec2 screenPoint, Ref<Object> unfiltered) {
   std::vector<Ref<Canvas>> canvases = Registry<Canvas>::Live();
   std::ranges::sort(canvases, [](const auto& a, const auto& b) { return a->IsAbove(*b); });
   for (const Ref<Canvas>& canvas : canvases) {
-    if (const Ref<Object> hit = TopmostHit(*canvas, screenPoint, unfiltered)) return hit;
+    if (const Ref<Object> hit = TopmostHit(*canvas, *canvas->object(), screenPoint, unfiltered))
+      return hit;
   }
   return {};
+}
+
+bool IsOver(Ref<Object> object, Vec2 screenPoint) {
+  const Ref<Canvas> canvas = object ? object->GetInParents<Canvas>() : nullptr;
+  return canvas && TopmostHit(*canvas, *object, screenPoint, object);
 }
 
 Vec3 ScreenToPlane(const Object& object, Vec2 screenPoint) {
