@@ -8,7 +8,7 @@
 #include "autoplay/menus.h"
 #include "engine/io/prefs.h"
 #include "game_ui/display/change_skin.h"
-#include "interaction/ui_drag.h"
+#include "interaction/ui_touch_scale.h"
 #include "level/cake/bars.h"
 #include "level/game_view_controller.h"
 #include "level/habits.h"
@@ -43,7 +43,14 @@ void NudgeSticker(Player& player, float side) {
     if (group->childCount() > 0) newest = group->children().back();
   }
   const Vec3 from = newest->position();
-  player.Drag(newest, Player::At(from + Vec3(0.25f + 0.7f * side, -0.25f, 0)));
+  player.Drag(newest, Player::At(from + Vec3(0.25f + 0.5f * side, -0.25f, 0)));
+}
+
+void TapWhenReady(Player& player, Ref<Object> button) {
+  player.WaitUntil(button->name + " to work", [&] {
+    return button->activeSelf() && button->Get<UITouchScale>()->enabled();
+  });
+  player.Tap(button);
 }
 
 void LookAtPhoto(Player& player) {
@@ -56,6 +63,9 @@ void LookAtPhoto(Player& player) {
 }
 
 }  // namespace
+
+void TapNext(Player& player) { TapWhenReady(player, ui()->btnNext); }
+void TapBack(Player& player) { TapWhenReady(player, view()->forwardButton); }
 
 void PlaceLayer(Player& player, int number) {
   const Ref<Object> layer = WaitForTurn(player, fmt::format("BakedLayer_{}", number));
@@ -152,7 +162,7 @@ void Scribble(Player& player) {
 
 void Decorate(Player& player, int cake) {
   for (const int bar : BarsOf(cake)) {
-    player.Tap(ui()->btnNext);
+    TapNext(player);
     WaitForBar(player, bar);
     Pick(player, (bar + cake) % Level1::bars::kChoices + 1);
     if (Level1::bars::IsFrosting(bar)) {
@@ -176,7 +186,7 @@ int EatCake(Player& player) {
   const Ref<Object> eater = player.WaitFor("Eater");
 
   // Each bite goes where it takes the most of what is left.
-  constexpr float kReach = 0.46f;
+  constexpr float kReach = 0.41f;
   std::vector<Vec2> left = view()->eatPic->Get<PaintCompleteChecker>()->checkData->checkPoints;
   const auto near = [](Vec2 bite) {
     return [bite](Vec2 point) { return glm::distance(point, bite) < kReach; };
@@ -201,16 +211,16 @@ void FinishLevel(Player& player) {
   const glm::ivec2 before = counts();
   player.WaitUntilInReach(ui()->btnNext);
   player.Step("finish");
-  player.Tap(ui()->btnNext);
+  TapNext(player);
   WaitForPage(player, "MapPage");
   if (counts() != before + 1) player.GiveUp("the finished cake was not counted once");
 }
 
 void PlayPartyTable(Player& player, int cake) {
-  player.Tap(ui()->btnNext);
+  TapNext(player);
   StackLayers(player);
   Decorate(player, cake);
-  player.Tap(ui()->btnNext);
+  TapNext(player);
   player.Wait(2);
   player.Step("presentation");
   EatCake(player);

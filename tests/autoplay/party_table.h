@@ -10,6 +10,10 @@ namespace quillomar::autoplay {
 /// All of the below, in order, for cake 1 to 4, with a look at the photo and a second helping.
 void PlayPartyTable(Player& player, int cake);
 
+/// These wait until the button has popped in.
+void TapNext(Player& player);
+void TapBack(Player& player);
+
 /// Stacks the layers, with cream between them, and ends when the Next button waits.
 void StackLayers(Player& player);
 /// Dips the spoon of that number, from 1, and waits until it is home again.

@@ -14,9 +14,9 @@ const CakeDesign& DesignOf(std::string_view cakeType) {
        .stand = "cake/stand_1",
        .standY = -0.83f,
        .outline = "cake_1/cake_1.png",
-       .wingRoot = {1.2f, 0.25f},
-       .wingAngle = 22,
-       .stickerSpots = {{-1.25f, 0.55f}}},
+       .wingRoot = {1.1f, 0.35f},
+       .wingAngle = 26,
+       .stickerSpots = {{-1.15f, 0.35f}}},
       {.name = "horse_2",
        .scale = 1.15f,
        .worldY = 0.1f,
@@ -25,8 +25,8 @@ const CakeDesign& DesignOf(std::string_view cakeType) {
        .stand = "cake/stand_3",
        .standY = -1.34f,
        .outline = "cake_3/frosting_1.png",
-       .wingRoot = {1.02f, 0},
-       .wingAngle = 16,
+       .wingRoot = {0.95f, 0},
+       .wingAngle = 22,
        .stickerSpots = {{0, -0.98f}}},
       {.name = "horse_3",
        .scale = 1.08f,
@@ -49,7 +49,7 @@ const CakeDesign& DesignOf(std::string_view cakeType) {
        .outline = "cake_2/cake_1.png",
        .wingRoot = {1.2f, 0},
        .wingAngle = 22,
-       .stickerSpots = {{0, -1.1f}, {1.2f, 0.65f}}},
+       .stickerSpots = {{0, -1.1f}, {0.95f, 0.55f}}},
   };
   return *std::ranges::find(designs, cakeType, &CakeDesign::name);
 }

@@ -39,7 +39,7 @@ constexpr std::array<Target, bars::kFirstFrosting> kTargets{{
     {"cake/hat_", {0, 1.58f}, 1, 1},
 }};
 
-constexpr float kStickerWorldScale = 0.85f;
+constexpr float kStickerWorldScale = 1.05f;
 constexpr float kWingScale = 0.88f;
 
 Ref<DisplaySpriteFrames> AddTarget(const Party& party, std::string name, const Target& target) {

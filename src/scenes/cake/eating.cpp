@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <array>
 
 #include "engine/io/resources.h"
@@ -14,8 +15,8 @@
 namespace quillomar::Level1 {
 namespace {
 
-/// Makes a bite about 105 canvas units across, so that a cake lasts some twenty of them.
-constexpr float kBiteScale = 0.55f;
+/// Makes a bite about 92 canvas units across, so that a cake lasts some twenty of them.
+constexpr float kBiteScale = 0.48f;
 
 std::vector<Color> Pastels() {
   return {Color::Hex(0xff9fc0), Color::Hex(0xffe083), Color::Hex(0x9be5c8), Color::Hex(0x9fdcf7),
@@ -115,13 +116,14 @@ Ref<Object> AddPrompt(const Party& party) {
   button->sizeDelta = {220, 220};
   button->Add<Image>()->color = kClear;
   button->Add<Button>()->onClick.Bind([view = party.view] { view->tapToEatButton(); });
-  AddOrnament(button, "Hand", "ui/hand", {92, -52})->object()->SetLocalEulerAngles({0, 0, 40});
+  AddOrnament(button, "Hand", "ui/hand", {112, -40})->object()->SetLocalEulerAngles({0, 0, 55});
   return prompt;
 }
 
 void AddRainbow(const Party& party, Ref<EatCotton> eater) {
   const float top = party.design.worldY + party.design.scale * party.design.tiers.back().top();
-  const Ref<Object> rainbow = AddGroup(party.view->eatPic, "Rainbow", {0, top / 2, 0});
+  const Ref<Object> rainbow = AddGroup(party.view->eatPic, "Rainbow", {0, std::max(top - 1.2f, 0.4f), 0});
+  rainbow->localScale = Vec3(1.05f);
   const std::array arcs{&eater->rainBow, &eater->rainBow1, &eater->rainBow2, &eater->rainBow3,
                         &eater->rainBow4};
   for (std::size_t i = 0; i < arcs.size(); ++i) {

@@ -31,7 +31,7 @@ void AddFrosting(const Party& party) {
   // The checker counts three quarters of the brush, and all that looks frosted should count.
   checker->SetBrushScale(1.25f);
 
-  const Ref<Object> spoon = party.view->spoon1 = AddSpoon(party, "FrostingSpoon", 3, {150, -345});
+  const Ref<Object> spoon = party.view->spoon1 = AddSpoon(party, "FrostingSpoon", 3, {120, -345});
   spoon->Get<Image>()->raycastTarget = false;
   spoon->Get<ScribbleTool>()->painterCanvas = painter;
   spoon->Add<SpoonPos>()->SetEnabled(false);

@@ -53,7 +53,7 @@ void AddFurniture(const Party& party, Ref<Object> furniture) {
   const auto view = party.view;
   const Ref<SpriteRenderer> shelf =
       AddPiece(furniture, "Shelf", "cake/shelf", kShelfOrder, {0, 2.3f, 0});
-  shelf->object()->localScale = {1.12f, 1, 1};
+  shelf->object()->localScale = {1.35f, 1, 1};
   shelf->color.a = 0;
   view->shlf = shelf->object();
 
