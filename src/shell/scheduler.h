@@ -20,12 +20,13 @@ class Scheduler : public Component {
   /// Made on first use in each scene.
   static Ref<Scheduler> Instance();
 
-  void Schedule(const std::string& /*key*/, const Callback&) {}
-  void Schedule(const std::string& /*key*/, float /*interval*/, const Callback&) {}
-  void Schedule(const std::string& /*key*/, float /*interval*/, int /*times*/, const Callback&) {}
+  void Schedule(const std::string& /*key*/, const Callback& /*function*/) {}
+  void Schedule(const std::string& /*key*/, float /*interval*/, const Callback& /*function*/) {}
+  void Schedule(const std::string& /*key*/, float /*interval*/, int /*times*/,
+                const Callback& /*function*/) {}
   void Pause() {}
   void Resume() {}
-  bool CheckScheduler(const std::string& /*key*/, const Callback&) const { return true; }
+  bool CheckScheduler(const std::string& /*key*/, const Callback& /*func*/) const { return true; }
 
   void Created() override;
 

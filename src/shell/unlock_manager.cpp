@@ -23,7 +23,10 @@ void Store(const char* key, int value) {
 
 }  // namespace
 
-UnlockManager& UnlockManager::instance() { return Service<UnlockManager>(); }
+UnlockManager& UnlockManager::instance() {
+  if (!m_instance) m_instance = std::make_unique<UnlockManager>();
+  return *m_instance;
+}
 
 void UnlockManager::Init() { currentLv = prefs::GetInt(kCurrentLv, 1); }
 

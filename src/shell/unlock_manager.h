@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <string>
 
 namespace quillomar {
@@ -30,6 +31,9 @@ class UnlockManager {
   /// Counts one more finished level.
   void SaveLvCompleteCount();
   void ResetLvCompleteCount();
+
+ private:
+  static inline std::unique_ptr<UnlockManager> m_instance;
 };
 
 }  // namespace quillomar

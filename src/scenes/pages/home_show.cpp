@@ -46,9 +46,9 @@ constexpr std::array<Guest, 2> kSmallGuests{
     {{1, {-205, -220}, 0.72f, 0}, {4, {205, -220}, 0.72f, 1}}};
 
 /// Puts the actors on the stage one by one, and writes their parts into the two clips.
-class Director {
+class Choreographer {
  public:
-  explicit Director(Ref<Object> stage) : m_stage(stage) {}
+  explicit Choreographer(Ref<Object> stage) : m_stage(stage) {}
 
   Clip intro{"animation", kIntroLength, false, {}};
   Clip standby{"standby", kStandbyLength, true, {}};
@@ -159,16 +159,17 @@ Ref<Skeleton> AddHomeShow(Ref<Object> canvas) {
   const Ref<Object> stage = AddStretched(canvas, "Show");
   AddPiece(stage, "Background", "home/background");
 
-  Director director(stage);
-  director.AddRainbow();
-  director.AddBalloons();
-  director.AddWingedGuest();
-  for (const Guest& guest : kSmallGuests) director.AddGuest(guest);
-  director.AddTitle();
-  director.AddHost();
+  Choreographer choreographer(stage);
+  choreographer.AddRainbow();
+  choreographer.AddBalloons();
+  choreographer.AddWingedGuest();
+  for (const Guest& guest : kSmallGuests) choreographer.AddGuest(guest);
+  choreographer.AddTitle();
+  choreographer.AddHost();
 
   const auto skeleton = stage->Add<Skeleton>();
-  skeleton->clips = {director.intro, director.standby, FirstPose(director.intro, "backstage")};
+  skeleton->clips = {choreographer.intro, choreographer.standby,
+                     FirstPose(choreographer.intro, "backstage")};
   skeleton->autoPlay = "backstage";
   return skeleton;
 }

@@ -1,11 +1,11 @@
 #include "engine/core/screen.h"
 #include "engine/io/resources.h"
 #include "engine/ui/scroll_view.h"
+#include "game_ui/comm_ui_button_controller.h"
 #include "scenes/common/buttons.h"
 #include "scenes/pages/cast.h"
 #include "scenes/pages/motions.h"
 #include "scenes/pages/pages.h"
-#include "shell/loading/loading.h"
 #include "shell/pages/map_page_manager.h"
 
 namespace quillomar {
@@ -85,7 +85,8 @@ void Hang(Ref<Object> button, float side) {
 Ref<MapUIController> AddTopBar(Ref<Object> canvas) {
   const Ref<Object> bar = AddStretched(canvas, "TopBar");
   const auto ui = bar->Add<MapUIController>();
-  const Callback goHome = [] { Loading::Create("HomePage", 1); };
+  const auto common = bar->Add<CommUIButtonController>();
+  const Callback goHome = [common] { common->OnClickHomeButton(); };
   ui->btnHome = AddButton(bar, "HomeButton", "ui/button_home", {}, goHome)->object();
   Hang(ui->btnHome, -1);
 

@@ -2,6 +2,7 @@
 
 #include <map>
 #include <string>
+#include <vector>
 
 #include "engine/audio/audio_source.h"
 #include "engine/core/object.h"
@@ -82,6 +83,8 @@ class AudioManager : public Component {
   Ref<AudioSource> m_musicAS;
   Sources m_musicAudio;
   Sources m_musicPathAudio;
+  /// Kept between sweeps for its capacity.
+  std::vector<std::string> m_removeGuids;
 };
 
 }  // namespace quillomar

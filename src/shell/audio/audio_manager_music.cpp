@@ -1,5 +1,3 @@
-#include <vector>
-
 #include "engine/core/random.h"
 #include "engine/io/resources.h"
 #include "shell/audio/audio_manager.h"
@@ -70,11 +68,11 @@ Ref<AudioSource> AudioManager::GetMusicByPath(const std::string& path) const {
 }
 
 void AudioManager::PhysicsTick() {
-  std::vector<Ref<AudioSource>> ended;
+  m_removeGuids.clear();
   for (const auto& [guid, source] : m_musicAudio) {
-    if (!source || (!source->loop && !source->isPlaying())) ended.push_back(source);
+    if (!source || (!source->loop && !source->isPlaying())) m_removeGuids.push_back(guid);
   }
-  for (const Ref<AudioSource>& source : ended) StopMusic(source);
+  for (const std::string& guid : m_removeGuids) StopMusicByGUID(guid);
 }
 
 void AudioManager::PlayBgMusic(const std::string& resourcePath, bool isContinue) {

@@ -5,11 +5,26 @@
 #include "shell/screen/native2d_screen_util.h"
 
 namespace quillomar {
+namespace {
+
+/// The point of its parent that a rectangle hangs from.
+Vec2 HookOf(const Object& target) {
+  return Vec2(target.localPosition()) - target.anchoredPosition();
+}
+
+/// How far that point has moved, in world units.
+Vec3 DriftOf(const Object& target, Vec2 hookAtStart) {
+  const Ref<Object> parent = target.parent();
+  return parent ? Vec3(HookOf(target) - hookAtStart, 0) * parent->worldScale() : Vec3(0);
+}
+
+}  // namespace
 
 void UIEffect::Started() {
   if (!effectTarget) effectTarget = object();
   m_targetPos = getTargetPosition();
   m_appearPos = getAppearPosition(m_targetPos);
+  m_hookAtStart = HookOf(*effectTarget);
   effectTarget->SetPosition(m_appearPos);
   if (autoShow) delayShow(delay);
   OnShowEnd.Add(this, [this] { callBack.onDidShow.Raise(); });
@@ -55,7 +70,15 @@ Vec3 UIEffect::getAppearPosition(Vec3 target) const {
 Vec3 UIEffect::getDisAppearPosition(Vec3 appear, Vec3 target) const {
   if (disAppearType == DisAppearType::AppearPoint) return appear;
   if (disAppearType == DisAppearType::OppositeAppearPoint) return 2.f * target - appear;
-  return effectTarget->position();
+  return effectTarget->position() - DriftOf(*effectTarget, m_hookAtStart);
+}
+
+Tween UIEffect::FlyTo(Vec3 place, float seconds) const {
+  const Ref<Object> target = effectTarget;
+  const auto drift = [target, hook = m_hookAtStart] { return DriftOf(*target, hook); };
+  const auto get = [=] { return target->position() - drift(); };
+  const auto set = [=](Vec3 position) { target->SetPosition(position + drift()); };
+  return tween::Value(target, get, set, place, seconds);
 }
 
 void UIEffect::show() {
@@ -63,7 +86,7 @@ void UIEffect::show() {
   const Callback arrived = [self = Ref(this)] {
     if (self) self->showEnd();
   };
-  const Tween flight = tween::Move(effectTarget, m_targetPos, tweenTime);
+  const Tween flight = FlyTo(m_targetPos, tweenTime);
   if (!showMoveBackEffect) {
     flight.OnComplete(arrived);
     return;
@@ -71,14 +94,14 @@ void UIEffect::show() {
   const Vec3 beyond = m_targetPos + 0.1f * (m_targetPos - m_appearPos);
   Sequence(effectTarget)
       .Append(flight.Eased(easeShow))
-      .Append(tween::Move(effectTarget, beyond, 0.2f))
-      .Append(tween::Move(effectTarget, m_targetPos, 0.1f))
+      .Append(FlyTo(beyond, 0.2f))
+      .Append(FlyTo(m_targetPos, 0.1f))
       .OnComplete(arrived);
 }
 
 void UIEffect::disAppear() {
   AudioManager::Instance()->PlaySoundEffect(disappearSound);
-  tween::Move(effectTarget, getDisAppearPosition(m_appearPos, m_targetPos), tweenTimeDisappear)
+  FlyTo(getDisAppearPosition(m_appearPos, m_targetPos), tweenTimeDisappear)
       .Eased(easeDisappear)
       .OnComplete([self = Ref(this)] {
         if (!self) return;

@@ -1,13 +1,14 @@
 #pragma once
 
 #include "engine/audio/audio_clip.h"
-#include "engine/tween/ease.h"
+#include "engine/tween/tween.h"
 #include "shell/effects/effect.h"
 
 namespace quillomar {
 
 /// Flies its target in to a place on the screen, and away again. At the start it puts the target
-/// where it will come from.
+/// where it will come from. When a resize moves the anchors that the target hangs from, both places
+/// move with them.
 class UIEffect : public Effect {
  public:
   enum class TargetType {
@@ -49,6 +50,7 @@ class UIEffect : public Effect {
   /// Either may be null.
   AudioClipPtr showSound, disappearSound;
 
+  /// In the world, as the stage was at the start.
   Vec3 targetPos() const { return m_targetPos; }
   Vec3 appearPos() const { return m_appearPos; }
 
@@ -62,9 +64,12 @@ class UIEffect : public Effect {
 
  private:
   Vec2 AnchorPosition() const;
+  Tween FlyTo(Vec3 place, float seconds) const;
 
   Vec3 m_targetPos{0, 0, 0};
   Vec3 m_appearPos{0, 0, 0};
+  /// Where in its parent the target hung when those two were measured.
+  Vec2 m_hookAtStart{0, 0};
 };
 
 }  // namespace quillomar

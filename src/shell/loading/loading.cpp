@@ -2,7 +2,6 @@
 
 #include "engine/core/event_bus.h"
 #include "engine/core/log.h"
-#include "engine/core/scene.h"
 #include "engine/io/resources.h"
 #include "engine/render/camera.h"
 #include "engine/tween/tweens.h"
@@ -17,11 +16,6 @@ constexpr char kTransitScene[] = "LoadingPage";
 float NearPlane() {
   const Ref<Camera> camera = Camera::main();
   return camera ? camera->object()->position().z + camera->nearClip : 0;
-}
-
-Routine SwitchTo(std::string sceneName) {
-  scene::LoadAsync(sceneName);
-  while (scene::isLoading()) co_await NextFrame();
 }
 
 bool CheckSceneExists(const std::string& name) {
@@ -99,7 +93,13 @@ Routine Loading::LoadScene() {
   co_await SwitchTo(nextScene);
   CoverScene();
   co_await EndOfFrame();
+  m_ao.reset();
   OnLoadEnd.Raise(this);
+}
+
+Routine Loading::SwitchTo(std::string sceneName) {
+  m_ao.emplace(sceneName);
+  while (m_ao && !m_ao->isDone()) co_await NextFrame();
 }
 
 Routine Loading::FadeAway() {

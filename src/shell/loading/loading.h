@@ -1,7 +1,9 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
+#include "engine/core/scene.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
 
@@ -50,11 +52,19 @@ class Loading : public Component {
   void Started() override;
 
  private:
+  /// A scene on its way in.
+  struct SceneLoad {
+    explicit SceneLoad(const std::string& sceneName) { scene::LoadAsync(sceneName); }
+    bool isDone() const { return !scene::isLoading(); }
+  };
+
   Routine Open();
   Routine LoadScene();
+  Routine SwitchTo(std::string sceneName);
   Routine FadeAway();
   void CoverScene();
 
+  std::optional<SceneLoad> m_ao;
   Ref<Image> m_canvasBlock;
   bool m_removing = false;
 };

@@ -11,7 +11,9 @@ using Type = PreloadAsset::Type;
 
 bool IsPresent(const PreloadAsset& asset, PictureShelf shelf) {
   if (asset.type == Type::Sprite) return shelf.sprites.contains(asset.path);
-  return shelf.textures.contains(asset.path);
+  const bool streamedSheet =
+      asset.type == Type::Sprites && asset.folder == PreloadAsset::Folder::StreamingAssets;
+  return !streamedSheet && shelf.textures.contains(asset.path);
 }
 
 void LoadSheet(const std::string& path, PictureShelf shelf) {

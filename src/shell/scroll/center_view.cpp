@@ -9,15 +9,10 @@
 namespace quillomar {
 namespace {
 
-using Items = std::vector<Ref<CenterViewItem>>;
-
-/// The last of them is drawn on top.
-void Stack(const Items& items) {
-  for (int i = 0; i < std::ssize(items); ++i) {
-    const Ref<Object> item = items[i]->object();
-    item->SetSiblingIndex(i);
-    item->SetLocalPosition({Vec2(item->localPosition()), i});
-  }
+/// A higher place is drawn on top.
+void Stack(Object& item, int place) {
+  item.SetSiblingIndex(place);
+  item.SetLocalPosition({Vec2(item.localPosition()), place});
 }
 
 }  // namespace
@@ -59,8 +54,8 @@ void CenterView::CollectItems() {
   for (int i = 0; i < std::ssize(m_all); ++i) {
     m_all[i]->index = i;
     m_all[i]->clickToCenter = clickItemToCenter;
+    Stack(*m_all[i]->object(), i);
   }
-  Stack(m_all);
 }
 
 void CenterView::GotoPage(int pageIndex, bool anim) {
@@ -109,13 +104,13 @@ void CenterView::HeadFor(int pageIndex) {
 
 void CenterView::ContentMoved() {
   std::erase_if(m_all, [](const auto& item) { return !item; });
+  std::vector<Comp> bySize;
   for (const Ref<CenterViewItem>& item : m_all) {
     item->object()->localScale = {Vec2(ScaleOf(*item->object())), 1};
+    bySize.push_back({item->object()});
   }
-  Items bySize = m_all;
-  std::ranges::stable_sort(bySize, {},
-                           [](const auto& item) { return item->object()->localScale.x; });
-  Stack(bySize);
+  std::stable_sort(bySize.begin(), bySize.end());
+  for (int i = 0; i < std::ssize(bySize); ++i) Stack(*bySize[i].rect, i);
 }
 
 float CenterView::ScaleOf(const Object& item) const {

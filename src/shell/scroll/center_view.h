@@ -19,6 +19,15 @@ class CenterViewItem : public Component, public PressHandler {
 /// A carousel: the nearest item snaps to the centre, and the others shrink with their distance.
 class CenterView : public SnapView {
  public:
+  /// An item's rectangle, ordered by its scale.
+  struct Comp {
+    Ref<Object> rect;
+
+    bool operator<(const Comp& other) const {
+      return rect->localScale.x < other.rect->localScale.x;
+    }
+  };
+
   float maxScale = 1;
   /// Of the items that are more than a view away.
   float minScale = 0.2f;

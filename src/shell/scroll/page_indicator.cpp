@@ -25,19 +25,25 @@ void PageIndicator::Build(int count) {
   for (const Ref<Image>& dot : std::exchange(m_dots, {})) {
     if (dot) DestroyNow(dot->object());
   }
-  const Vec2 size = defaultState->nativeSize();
-  const float pitch = size.x + space;
+  m_PageItemWidth = defaultState->nativeSize().x;
+  m_PageItemHeight = defaultState->nativeSize().y;
+  m_layer = object()->layer;
+  const float pitch = m_PageItemWidth + space;
   for (int i = 0; i < count; ++i) {
-    const Ref<Object> item = Object::Create("PageItem", object());
-    item->layer = object()->layer;
-    item->sizeDelta = size;
-    item->SetAnchoredPosition({pitch * static_cast<float>(2 * i - (count - 1)) / 2, 0});
-    const Ref<Image> dot = item->Add<Dot>(this);
-    dot->color = color;
-    dot->material = material;
-    m_dots.push_back(dot);
+    m_dots.push_back(AddDot(pitch * static_cast<float>(2 * i - (count - 1)) / 2));
   }
   Paint();
+}
+
+Ref<Image> PageIndicator::AddDot(float x) {
+  const Ref<Object> item = Object::Create("PageItem", object());
+  item->layer = m_layer;
+  item->sizeDelta = {m_PageItemWidth, m_PageItemHeight};
+  item->SetAnchoredPosition({x, 0});
+  const Ref<Image> dot = item->Add<Dot>(this);
+  dot->color = color;
+  dot->material = material;
+  return dot;
 }
 
 void PageIndicator::ShowPage(int pageIndex) {
@@ -47,7 +53,7 @@ void PageIndicator::ShowPage(int pageIndex) {
 }
 
 void PageIndicator::OnPageItemClick(Ref<Object> go, const PointerEvent&) {
-  IPage* view = dynamic_cast<IPage*>(iPage.get());
+  IPage* view = iPage();
   if (view && input::touchCount() <= 1) view->ShowPage(go->siblingIndex());
 }
 

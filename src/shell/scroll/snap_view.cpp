@@ -18,7 +18,7 @@ void SnapView::Init(int) {
   m_totalPage = content->childCount() - 1;
   JumpTo(0);
   if (pageIndicator) {
-    pageIndicator->iPage = this;
+    pageIndicator->SetIPage(this);
     pageIndicator->Build(m_totalPage + 1);
   }
 }

@@ -1,5 +1,6 @@
 #include "engine/core/app.h"
 #include "engine/core/clock.h"
+#include "engine/core/screen.h"
 #include "engine/io/files.h"
 #include "scenes/pages/page_test.h"
 #include "shell/loading/loading.h"
@@ -41,6 +42,20 @@ TEST_F(HomePageTest, TheIntroFollowsItsClockAndOnlyThenLetsTheChildPlay) {
 
   player.PressBackKey();
   EXPECT_FALSE(ConfirmPopUpController::instance) << "the page is being left";
+}
+
+TEST_F(HomePageTest, TheCornerButtonsFindTheirCornersWheneverTheWindowIsResized) {
+  // While they wait, while they fly in, and once they have arrived.
+  for (const float resizedAt : {3.f, 13.8f, 14.5f}) {
+    SCOPED_TRACE(resizedAt);
+    screen::SetWindowSize({720, 960});
+    Open("HomePage");
+    Play(resizedAt);
+    screen::SetWindowSize({640, 1136});
+    Play(15 - resizedAt);
+    EXPECT_THAT(scene::Find("PrivacyButton")->position(), Near(Vec3(-2.66f, -5.12f, 0)));
+    EXPECT_THAT(scene::Find("MoreButton")->position(), Near(Vec3(2.66f, -5.12f, 0)));
+  }
 }
 
 TEST_F(HomePageTest, TheLogoSquashesOnceHoweverOftenItIsTapped) {

@@ -69,6 +69,15 @@ TEST_F(PreloaderTest, FailedEntriesAreLoggedAndStillCount) {
   EXPECT_THAT(view->loadedSprite, ElementsAre(testing::Pair("lost_sprite", nullptr)));
 }
 
+TEST_F(PreloaderTest, AStreamedSheetIsReadEvenWhenItsPathIsInTheMaps) {
+  view->loadedTexture2D["lost.png"] = nullptr;
+  view->preLoadTextures = {{.path = "lost.png", .type = Type::Texture2D},
+                           {.path = "lost.png", .type = Type::Sprites}};
+  view->StartPreLoad();
+  Play(0.2f);
+  EXPECT_EQ(TakeError("lost.png"), 1);
+}
+
 TEST_F(PreloaderTest, OnlyCachedPicturesOutliveTheirPageAndAreNotLoadedAgain) {
   const auto visitPage = [&] {
     const auto page = Object::Create("Page")->Add<BasePageManager>();
