@@ -47,9 +47,8 @@ void NudgeSticker(Player& player, float side) {
 }
 
 void TapWhenReady(Player& player, Ref<Object> button) {
-  player.WaitUntil(button->name + " to work", [&] {
-    return button->activeSelf() && button->Get<UITouchScale>()->enabled();
-  });
+  player.WaitUntil(button->name + " to work",
+                   [&] { return button->activeSelf() && button->Get<UITouchScale>()->enabled(); });
   player.Tap(button);
 }
 

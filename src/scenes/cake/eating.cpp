@@ -122,7 +122,8 @@ Ref<Object> AddPrompt(const Party& party) {
 
 void AddRainbow(const Party& party, Ref<EatCotton> eater) {
   const float top = party.design.worldY + party.design.scale * party.design.tiers.back().top();
-  const Ref<Object> rainbow = AddGroup(party.view->eatPic, "Rainbow", {0, std::max(top - 1.2f, 0.4f), 0});
+  const Ref<Object> rainbow =
+      AddGroup(party.view->eatPic, "Rainbow", {0, std::max(top - 1.2f, 0.4f), 0});
   rainbow->localScale = Vec3(1.05f);
   const std::array arcs{&eater->rainBow, &eater->rainBow1, &eater->rainBow2, &eater->rainBow3,
                         &eater->rainBow4};
