@@ -26,6 +26,8 @@ void GameViewController::LeaveKitchen() {
     PluginManager::Instance()->adsPlugin().ShowAd(AdType::AdTypeInterstitialAds);
     for (int i = 0; i < 3; ++i) layer(i).pan->SetActive(false);
     Oven->SetActive(false);
+    // Its rack goes too: the last pan left that target live, and it would take taps from the cake.
+    Oven->parent()->SetActive(false);
     OvenInUI->SetActive(false);
     ShowFrame(bg2, 1);
     tween::LocalMoveX(_isFat ? tableFat : table, 0, 1);

@@ -76,6 +76,7 @@ Ref<Collider> AddOven(const Kitchen& kitchen) {
 
   // The three shelves lie at the level's heights above and below this point.
   const Ref<Object> rack = AddGroup(kitchen.counter, "Rack", {0, -0.05f, 0});
+  rack->SetParent(place);
   const Ref<Collider> inside = rack->Add<BoxCollider>(Vec2(4.4f, 3.8f));
   inside->offset = {0, 0.85f};
   return inside;
