@@ -88,6 +88,7 @@ void CombineMixes(Player& player) {
 }
 
 void PickColour(Player& player, int colour) {
+  player.WaitUntilInReach(player.WaitFor("Bottle_5"));
   Push(player, "pick-colour", "Bottle_" + std::to_string(colour), 0.65f);
 }
 

@@ -77,7 +77,7 @@ void DrawAsSprite(Ref<CollisionTriggerTool> bowl) {
 }
 
 Ref<DisplaySpriteFrames> AddColouredBatter(Ref<Object> bowl, int firstColour) {
-  return AddUnseen(bowl, "ColouredBatter", nullptr, kContentsOrder + 4)
+  return AddMix(bowl, "ColouredBatter", nullptr, kContentsOrder + 4)
       ->object()
       ->Add<DisplaySpriteFrames>(Colours("batter", firstColour));
 }
@@ -123,7 +123,7 @@ Colliders AddBatterStation(const Kitchen& kitchen, Ref<Collider> rack) {
   const auto first = addBatterBowl("Step5BowlFlour", "bowl_mint", view->step5CakePan);
   const Ref<Object> bowl = view->Step5BowlFlour = first->object();
   AddProp(bowl, "DryMix", Picture("dry_mix"), kContentsOrder);
-  AddUnseen(bowl, "Batter", Picture("batter_0"), kContentsOrder + 3);
+  AddMix(bowl, "Batter", Picture("batter_0"));
   view->bowlColor = AddColouredBatter(bowl, 1);
   AddUnseen(bowl, "EggMix", Picture("puddle_egg"), kContentsOrder + 2, {-48, -8});
   AddUnseen(bowl, "ButterMix", Picture("puddle_butter"), kContentsOrder + 1, {48, -4});

@@ -59,7 +59,7 @@ void AddShortening(const Kitchen& kitchen) {
 Ref<Collider> AddButterStation(const Kitchen& kitchen) {
   const Ref<Object> bowl = AddBowl(kitchen.counter, "ButterBowl", "bowl_purple");
   kitchen.view->step2Bowl = bowl;
-  kitchen.view->mixPic2 = AddUnseen(bowl, "ButterMix", Picture("butter_mix"), kContentsOrder + 3);
+  kitchen.view->mixPic2 = AddMix(bowl, "ButterMix", Picture("butter_mix"));
   AddButter(kitchen, bowl);
   AddShortening(kitchen);
   return AddBowlTarget(bowl);

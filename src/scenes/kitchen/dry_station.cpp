@@ -75,9 +75,11 @@ void AddFlour(const Kitchen& kitchen, Ref<Collider> bowl) {
   const Ref<Object> pour = view->step1PourFlour = AddPour(kitchen, "FlourPour");
   AddStream(pour, AddGroup(bag->object(), "Mouth", {-92, -52, 0}), {0.6f, 1.45f}, kPowderOrder,
             Grains(dot, 1.2f, 0.3f, {0.06f, 0.13f}, 30));
-  AddStream(pour, AddGroup(sieve->object(), "Mesh", {0, -0.2f, 0}), {1.5f, 1.5f}, kDustOrder,
-            Grains(dot, 1.4f, 1.2f, {0.05f, 0.11f}, 70))
-      ->color.a = 0.7f;
+  const auto dust = AddStream(pour, AddGroup(sieve->object(), "Mesh", {0, -0.2f, 0}), {1.5f, 1.5f},
+                              kDustOrder, Grains(dot, 1.4f, 1.2f, {0.05f, 0.11f}, 70));
+  dust->color.a = 0.7f;
+  AddProp(dust->object()->parent(), "FlourInSieve", Picture("flour_in_sieve"), kPowderOrder,
+          {0, 0.26f});
 }
 
 void AddSugar(const Kitchen& kitchen, Ref<Collider> bowl) {
@@ -124,7 +126,7 @@ Ref<Collider> AddDryStation(const Kitchen& kitchen) {
   const Ref<GameViewController> view = kitchen.view;
   const Ref<Object> bowl = view->step1Bowl = AddBowl(kitchen.counter, "DryBowl", "bowl_mint");
   const Ref<Collider> target = AddBowlTarget(AddGroup(bowl, "Target"));
-  view->mixPic1 = AddUnseen(bowl, "DryMix", Picture("dry_mix"), kContentsOrder + 3);
+  view->mixPic1 = AddMix(bowl, "DryMix", Picture("dry_mix"));
   view->step1FlourInBowl = AddHeap(bowl, "FlourInBowl", "flour_heap", kContentsOrder, {0, -0.3f});
   view->step1SugarInBowl =
       AddHeap(bowl, "SugarInBowl", "sugar_heap", kContentsOrder + 1, {0.45f, -0.25f});

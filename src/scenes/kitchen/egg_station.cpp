@@ -54,7 +54,7 @@ Ref<Collider> AddEggStation(const Kitchen& kitchen) {
       AddLanding(bowl, "SecondEgg", "egg_in_bowl", kContentsOrder + 1, {0.5f, -0.06f});
   view->step3EggInBowl = first->object();
   view->step3VaniliaInBowl = flavour->object();
-  view->mixPic3 = AddUnseen(bowl, "EggMix", Picture("egg_mix"), kContentsOrder + 3);
+  view->mixPic3 = AddMix(bowl, "EggMix", Picture("egg_mix"));
 
   const Ref<Object> group = AddGroup(AddGroup(kitchen.icons, "EggPlace"), "Eggs");
   const auto vanilla = AddVanilla(group, flavour);

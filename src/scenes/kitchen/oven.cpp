@@ -58,7 +58,10 @@ Ref<Collider> AddOven(const Kitchen& kitchen) {
 
   const Ref<Object> oven = view->Oven = AddGroup(place, "Oven", {0, -kSunk, 0});
   oven->SetActive(false);
-  AddPart(oven, "Body", "body", kOvenOrder, {0, 0}, {0.5f, 0.662f});
+  const auto body = AddPart(oven, "Body", "body", kOvenOrder, {0, 0}, {0.5f, 0.662f});
+  const Ref<Object> shadow = AddShadow(body->object(), 7.4f, -3.8f);
+  shadow->localScale.y = 4;
+  SpriteOf(shadow)->sortingOrder = kOvenOrder - 1;
   AddPart(oven, "Panel", "panel", kOvenOrder + 2, {0, 2.52f});
   AddPart(oven, "DoorDown", "door_open", kOvenOrder + 1, {0, -4.08f});
   AddPart(oven, "DoorUp", "door_shut", kDoorOrder, {-0.1f, -3.57f}, {0.482f, 0.007f});

@@ -1,5 +1,7 @@
 #include "scenes/kitchen/utensils.h"
 
+#include <algorithm>
+
 #include "engine/core/screen.h"
 #include "engine/io/resources.h"
 #include "engine/ui/canvas.h"
@@ -11,6 +13,22 @@ namespace {
 float UnitsIn(Ref<Object> object) {
   return object->GetInParents<Canvas>() ? screen::kCanvasUnitsPerWorldUnit : 1;
 }
+
+/// Halfway through a cross-fade both pictures are thin, and the bowl would show through them. This
+/// copy of the mixture fills in beneath the ingredients as soon as the stirring begins.
+class Underlay : public SpriteRenderer {
+ public:
+  explicit Underlay(Ref<SpriteRenderer> mix) : m_mix(mix) { sortingOrder = kUnderlayOrder; }
+
+  void LateTick() override {
+    const float mixed = m_mix->color.a;
+    sprite = m_mix->sprite;
+    color.a = mixed < 1 ? std::min(1.f, 5 * mixed) : 0;
+  }
+
+ private:
+  Ref<SpriteRenderer> m_mix;
+};
 
 }  // namespace
 
@@ -36,6 +54,12 @@ Ref<SpriteRenderer> AddUnseen(Ref<Object> parent, std::string name, SpritePtr sp
   const auto prop = AddProp(parent, std::move(name), std::move(sprite), order, position);
   prop->color.a = 0;
   return prop;
+}
+
+Ref<SpriteRenderer> AddMix(Ref<Object> bowl, std::string name, SpritePtr sprite, int order) {
+  const Ref<SpriteRenderer> mix = AddUnseen(bowl, std::move(name), std::move(sprite), order);
+  AddGroup(mix->object(), "Underlay")->Add<Underlay>(mix);
+  return mix;
 }
 
 Ref<Object> AddShadow(Ref<Object> parent, float width, float y) {

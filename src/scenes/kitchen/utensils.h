@@ -14,9 +14,10 @@ enum KitchenOrder {
   kShadowOrder = -2,
   kDoorOrder = -1,
   kBowlOrder = 0,
+  kUnderlayOrder,
   /// Each thing in a bowl adds one, up to four.
-  kContentsOrder = 1,
-  kDustOrder = 6,
+  kContentsOrder,
+  kDustOrder = kContentsOrder + 5,
   kSieveOrder,
   kPowderOrder,
   kIconOrder,
@@ -41,6 +42,9 @@ Ref<SpriteRenderer> AddProp(Ref<Object> parent, std::string name, SpritePtr spri
 /// A prop that is transparent until its step fades it in.
 Ref<SpriteRenderer> AddUnseen(Ref<Object> parent, std::string name, SpritePtr sprite, int order,
                               Vec2 position = {});
+/// A mixture that stirring fades in over the other things in a bowl.
+Ref<SpriteRenderer> AddMix(Ref<Object> bowl, std::string name, SpritePtr sprite,
+                           int order = kContentsOrder + 3);
 /// `width` and `y` are in the parent's units.
 Ref<Object> AddShadow(Ref<Object> parent, float width, float y);
 /// A bowl with its shadow as child 0, out of sight to the right of a group at kBowlPlace.
