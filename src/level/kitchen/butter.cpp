@@ -21,7 +21,9 @@ Routine GameViewController::DropButter(Tool piece) {
   tween::Fade(SpriteOf(spot), 1, 0.01f);
   Destroy(piece->object(), 0.02f);
   if (butterNum < 3) {
-    SwitchDrag(group->child(3 - butterNum), true);
+    const Ref<Object> next = group->child(3 - butterNum);
+    SwitchDrag(next, true);
+    Unlock(next);
   } else {
     DoneFlourish();
     co_await BringShortening(group);

@@ -21,11 +21,11 @@ void AddBottle(Ref<GameViewController> view, int colour) {
       AddImage(view->waterColor, "Bottle_" + number, "kitchen/bottle_" + number, {-510, -415});
   const Ref<Object> bottle = picture->object();
   picture->preserveAspect = true;
-  bottle->sizeDelta.x = 126;
+  bottle->sizeDelta.x = 88;
 
   const Ref<Object> atRest = AddGroup(bottle, "AtRest");
   AddOrnament(atRest, "Cap", "kitchen/bottle_cap", {0, 65});
-  AddShadow(atRest, 90, -75);
+  AddShadow(atRest, 86, -75);
 
   const Ref<Button> button = bottle->Add<Button>();
   button->SetEnabled(false);
@@ -37,7 +37,7 @@ void AddBottle(Ref<GameViewController> view, int colour) {
 void AddColours(const Kitchen& kitchen) {
   const Ref<GameViewController> view = kitchen.view;
   // Placed so that the row is centred at the front, and a tipped bottle is above the bowl.
-  view->waterColor = AddGroup(kitchen.icons, "Bottles", {106, 65, 0});
+  view->waterColor = AddGroup(kitchen.icons, "Bottles", {105, 65, 0});
   for (int colour = 1; colour <= kColourCount; ++colour) AddBottle(view, colour);
 
   // The drop falls 0.67 in its parent, which is scaled to make that the way from bottle to batter.

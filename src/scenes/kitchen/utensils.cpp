@@ -90,6 +90,7 @@ Ref<CollisionTriggerTool> AddItem(Ref<Object> parent, std::string name, SpritePt
   item->Add<Image>(std::move(sprite))->SetNativeSize();
 
   const Ref<UIDrag> drag = item->Add<UIDrag>();
+  drag->SetCanDrag(false);
   drag->dragingParentNode = parent;
   // The steps scale items themselves, and a tween of the drag's would fight theirs.
   drag->dragChangeScale = 0;

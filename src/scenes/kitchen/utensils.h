@@ -52,8 +52,9 @@ Ref<Object> AddBowl(Ref<Object> counter, const std::string& name, const std::str
 /// Makes the whole of a bowl a target. `opening` is where its opening lies from `object`.
 Ref<Collider> AddBowlTarget(ObjectOf object, Vec2 opening = {});
 
-/// An icon to drag to `targets`, which flies home from anywhere else. It stays with its parent
-/// while it is dragged, so the steps' local positions count from there.
+/// An icon to drag to `targets`, which flies home from anywhere else. It is locked until its step
+/// has brought it in. It stays with its parent while it is dragged, so the steps' local positions
+/// count from there.
 Ref<CollisionTriggerTool> AddItem(Ref<Object> parent, std::string name, SpritePtr sprite,
                                   Vec2 position, Colliders targets);
 /// Gives the item a shadow, which it leaves behind when it is picked up.
