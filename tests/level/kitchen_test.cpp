@@ -258,6 +258,7 @@ TEST_F(KitchenTest, AChildWhoGrabsEverythingStillBakesAndLeavesNothingBehind) {
         "the Next button", [&] { child.Grab(); }, [] { return ui()->btnNext->activeSelf(); }, 900);
     EXPECT_EQ(view->aa, 4 * 201);
 
+    Play(1);
     player.Tap(ui()->btnNext);
     Play(2);
     const Rect stage = Rect::Around({0, 0}, screen::kLargestCanvas / 100.f);
