@@ -2,8 +2,8 @@
 
 #include "engine/core/scene.h"
 #include "engine/tween/tweens.h"
-#include "engine/ui/image.h"
 #include "game_ui/base_game_view_controller.h"
+#include "game_ui/indicators/hand_sweep.h"
 #include "interaction/ui_touch_scale.h"
 #include "shell/audio/audio_manager.h"
 #include "tools/collision_trigger_tool.h"
@@ -96,17 +96,7 @@ void BaseGameUIController::SetUpAllCollisionTriggerTools(Ref<Object> bar) {
 
 void BaseGameUIController::ShowHandTip(Vec3 startPos, Vec3 endPos, float during) {
   HideHandTip();
-  handTip->SetActive(true);
-  const Ref<Image> hand = handTip->Get<Image>();
-  hand->color = kWhite;
-  handTip->SetPosition(startPos);
-  handTip->SetAsLastSibling();
-  m_HandTipQue = Sequence(handTip)
-                     .Append(tween::Fade(hand, 1, 0.2f))
-                     .Append(tween::Move(handTip, endPos, during).Eased(Ease::OutSine))
-                     .Append(tween::Fade(hand, 0, 0.2f))
-                     .AppendWait(0.2f)
-                     .Loops(kForever);
+  m_HandTipQue = SweepHand(handTip, startPos, endPos, during);
 }
 
 void BaseGameUIController::HideHandTip() {

@@ -5,6 +5,7 @@
 #include "scenes/level_scene.h"
 #include "scenes/level_ui/level_ui.h"
 #include "scenes/pages/pages.h"
+#include "scenes/story/story.h"
 
 namespace quillomar {
 
@@ -23,6 +24,7 @@ void RegisterScenes() {
   RegisterLevelUI();
 
   // The story.
+  RegisterStory();
 }
 
 }  // namespace quillomar

@@ -47,6 +47,12 @@ class Reader {
 
   std::size_t bytesLeft() const { return m_rest.size(); }
 
+  std::string OpeningMarks() const {
+    std::string marks;
+    for (const Open& open : m_open) marks += "<" + std::string(open.mark) + ">";
+    return marks;
+  }
+
   std::string ClosingMarks() const {
     std::string marks;
     for (const Open& open : m_open) marks.insert(0, "</" + std::string(open.name) + ">");
@@ -55,7 +61,7 @@ class Reader {
 
  private:
   struct Open {
-    std::string_view name;
+    std::string_view mark, name;
     Style style;
   };
 
@@ -68,7 +74,7 @@ class Reader {
     if (mark.starts_with('/') && !m_open.empty() && mark.substr(1) == m_open.back().name) {
       m_open.pop_back();
     } else if (const std::optional<Style> marked = Marked(style(), mark)) {
-      m_open.push_back({mark.substr(0, mark.find('=')), *marked});
+      m_open.push_back({mark, mark.substr(0, mark.find('=')), *marked});
     } else {
       return false;
     }
@@ -94,6 +100,14 @@ std::string FirstLetters(std::string_view text, int count) {
   Reader reader(text, 0);
   while (count > 0 && reader.Next()) --count;
   return std::string(text.substr(0, text.size() - reader.bytesLeft())) + reader.ClosingMarks();
+}
+
+std::string LettersAfter(std::string_view text, int count) {
+  Reader reader(text, 0);
+  while (count > 0 && reader.Next()) --count;
+  const std::string_view rest = text.substr(text.size() - reader.bytesLeft());
+  const std::string reopened = reader.OpeningMarks() + std::string(rest);
+  return reader.Next() ? reopened : "";
 }
 
 }  // namespace quillomar::markup

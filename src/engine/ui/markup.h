@@ -27,5 +27,7 @@ struct Letter {
 std::vector<Letter> Read(std::string_view text, int fontSize);
 /// The text up to its `count`th letter, with the marks that are open there closed.
 std::string FirstLetters(std::string_view text, int count);
+/// What follows those letters, with the open marks opened again; "" when no letter follows.
+std::string LettersAfter(std::string_view text, int count);
 
 }  // namespace quillomar::markup
