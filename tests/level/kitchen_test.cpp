@@ -233,8 +233,9 @@ class GrabbingChild {
     if (things.empty()) return;
 
     const Ref<Object> thing = things[Below(things.size())];
+    const bool draggable = !thing->Get<Button>();
     m_player.Press(Player::At(thing));
-    if (!thing->Get<Button>()) {
+    if (draggable) {
       const std::array<Vec3, 4> places{{{0, -1, 0}, {-2, 0.8f, 0}, {0, -2.9f, 0}, {3, 2, 0}}};
       m_player.SlideTo(Player::At(places[Below(places.size())]), 0.05f * (1 + Below(5)));
       m_player.Frames(Below(4) == 0 ? 90 : 0);
