@@ -16,8 +16,9 @@ void ToolIconButton::OnPointerClick(PointerEvent&) {
 }
 
 void ToolIconButton::OnToggled(bool flag) {
-  if (flag && !m_tg_default) onClickEvent.Raise();
-  m_tg_default = flag;
+  // Noted first, because a listener may put the group away, which switches the toggle off again.
+  const bool wasOn = std::exchange(m_tg_default, flag);
+  if (flag && !wasOn) onClickEvent.Raise();
 }
 
 }  // namespace quillomar

@@ -71,10 +71,6 @@ void DragBase::Follow(Vec3 goal) {
   dragTarget->SetPosition(Lerp(dragTarget->position(), goal, std::min(m_dragMoveDamp, 1.f)));
 }
 
-Vec3 DragBase::PointAtTargetDepth(Vec2 screenPoint) const {
-  return {Vec2(rayCastCamera->ScreenToWorld(screenPoint)), dragTarget->position().z};
-}
-
 Colliders DragBase::OverlapTrigger(physics::Filter filter) const {
   const Vec2 center = triggerPoint();
   if (triggerType == TriggerType::Point) return physics::OverlapPoint(center, filter);

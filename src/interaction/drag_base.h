@@ -89,8 +89,6 @@ class DragBase : public Component {
   void ShiftZ(float by);
   /// One frame of the soft follow, which tightens as the drag goes on.
   void Follow(Vec3 goal);
-  /// The world point of a screen point, at the target's depth.
-  Vec3 PointAtTargetDepth(Vec2 screenPoint) const;
 
   Colliders OverlapTrigger(physics::Filter filter) const;
   /// Sends `message` with the drag target to those of `hits` that are on other objects.

@@ -59,6 +59,11 @@ void SpriteDragBase::TakePress() {
   m_mousePressPosition = input::pointerPosition();
 }
 
+Vec3 SpriteDragBase::PointerBesideTarget() {
+  m_screenPosition = rayCastCamera->WorldToScreen(dragTarget->position());
+  return rayCastCamera->ScreenToWorld(Vec3(input::pointerPosition(), m_screenPosition.z));
+}
+
 void SpriteDragBase::OnPointerBeginDrag() {
   if (!enabled() || !m_isDown) return;
   if (!DragValidCheckEvent.Allows()) {
@@ -69,12 +74,12 @@ void SpriteDragBase::OnPointerBeginDrag() {
 
   m_isDragging = m_canDrag = true;
   Grab();
-  m_cachePosition = dragTarget->position();
+  m_currentPosition = m_cachePosition = dragTarget->position();
   if (dragChangeScale != 1) TweenToHeldScale(kLiftSeconds);
   TweenToHeldRotation();
   ShiftZ(dragOffsetZ);
   Sort(dragSortLayerName, dragChangeOrder);
-  m_dragOffset = dragTarget->position() - PointAtTargetDepth(input::pointerPosition());
+  m_dragOffset = dragTarget->position() - PointerBesideTarget();
   Announce(Moment::Begin);
 }
 
@@ -83,7 +88,8 @@ void SpriteDragBase::OnPointerDragHandler() {
   if (!enabled() || !m_isDragging || !follows()) return;
 
   const Vec3 offset = isDragOriginPoint ? Vec3(dragOffset, 0) : m_dragOffset;
-  Follow(PointAtTargetDepth(input::pointerPosition()) + offset);
+  m_currentPosition = PointerBesideTarget() + offset;
+  Follow(m_currentPosition);
   if (sendHoverEvent) ReportHover(TellOverlaps(onHoverMethodName));
   Announce(Moment::Drag);
 }

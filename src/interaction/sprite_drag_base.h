@@ -60,6 +60,8 @@ class SpriteDragBase : public DragBase {
 
  private:
   void TakePress();
+  /// The pointer in the world, as far from the camera as the target.
+  Vec3 PointerBesideTarget();
   /// Sends `message` to what lies in the trigger area, and answers all that does.
   Colliders TellOverlaps(const std::string& message);
   void Sort(const std::string& layer, int orderChange);
@@ -73,6 +75,9 @@ class SpriteDragBase : public DragBase {
   Vec2 m_mousePressPosition{0, 0};
   Vec3 m_defaultPosition{0, 0, 0};
   Vec3 m_dragOffset{0, 0, 0};
+  /// The target as the camera last saw it, and the world point that it is heading for.
+  Vec3 m_screenPosition{0, 0, 0};
+  Vec3 m_currentPosition{0, 0, 0};
   std::string m_sortLayerName;
 };
 

@@ -7,9 +7,11 @@
 namespace quillomar {
 
 SpriteDragHoverListener::SpriteDragHoverListener() {
-  OnMessage("OnHover", &SpriteDragHoverListener::OnHover);
+  OnMessage("OnHover", [this](const Colliders& hits) { OnHover(hits); });
+  OnMessage("OnHover", [this](Ref<Object> other) { OnHover(other); });
   OnMessage("OnHoverOut", &SpriteDragHoverListener::OnHoverOut);
-  OnMessage("OnDrop", &SpriteDragHoverListener::OnDrop);
+  OnMessage("OnDrop", [this](const Colliders& hits) { OnDrop(hits); });
+  OnMessage("OnDrop", [this](Ref<Object> other) { OnDrop(other); });
 }
 
 void SpriteDragHoverListener::Created() {
@@ -82,6 +84,7 @@ void SpriteDragHoverListener::OnHoverOut() {
 }
 
 void SpriteDragHoverListener::OnDrop(const Colliders& hits) {
+  _isInTargetArea = false;
   _hoveringCollider = {};
   callBack.OnDropEvent.Raise(object());
   SetIndicatorVisiable(false);

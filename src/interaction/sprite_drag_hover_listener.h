@@ -46,6 +46,9 @@ class SpriteDragHoverListener : public Component {
   void OnHover(const Colliders& hits);
   void OnHoverOut();
   void OnDrop(const Colliders& hits);
+  /// Another drag passing over this object is no concern of its targets.
+  void OnHover(Ref<Object>) {}
+  void OnDrop(Ref<Object>) {}
   /// The drag sees to both of these itself.
   void StopDragState() {}
   void BackPosition() {}
@@ -60,6 +63,7 @@ class SpriteDragHoverListener : public Component {
 
   std::map<Ref<Collider>, Ref<Object>> _specifiedTargetsIndicator;
   Ref<Collider> _hoveringCollider;
+  bool _isInTargetArea = false;
   int removedSpecifiedTargetCount = 0;
 };
 

@@ -2,7 +2,6 @@
 
 #include "engine/core/clock.h"
 #include "engine/core/input.h"
-#include "engine/physics/collider.h"
 #include "shell/loading/input_util.h"
 
 namespace quillomar {
@@ -26,8 +25,10 @@ void SpriteLayerInputManager::Down() {
   m_touchTimeDelta = clock::realTime();
   m_event = {};
   m_event.pressPosition = m_event.position = PointerInWorld();
-  m_event.pressObject = ObjectAt(m_event.position);
-  if (m_event.pressObject) SendTouchMessage("OnDown");
+  m_touchTarget = ColliderAt(m_event.position);
+  if (!m_touchTarget) return;
+  m_event.pressObject = m_touchTarget->object();
+  SendTouchMessage("OnDown");
 }
 
 void SpriteLayerInputManager::Move() {
@@ -55,6 +56,7 @@ void SpriteLayerInputManager::Up() {
   }
   SendTouchMessage("OnUp");
   m_event = {};
+  m_touchTarget = {};
 }
 
 void SpriteLayerInputManager::SendTouchMessage(std::string_view message) {
@@ -72,9 +74,14 @@ Vec3 SpriteLayerInputManager::PointerInWorld() const {
   return (raycastCamera ? raycastCamera : Camera::main())->ScreenToWorld(input::pointerPosition());
 }
 
-Ref<Object> SpriteLayerInputManager::ObjectAt(Vec3 point) const {
+Ref<Collider> SpriteLayerInputManager::ColliderAt(Vec3 point) const {
   const Colliders hits = physics::OverlapPoint(point, {layerMask});
-  return hits.empty() ? Ref<Object>() : hits.front()->object();
+  return hits.empty() ? Ref<Collider>() : hits.front();
+}
+
+Ref<Object> SpriteLayerInputManager::ObjectAt(Vec3 point) const {
+  const Ref<Collider> collider = ColliderAt(point);
+  return collider ? collider->object() : Ref<Object>();
 }
 
 }  // namespace quillomar

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/core/layer.h"
+#include "engine/physics/collider.h"
 #include "engine/render/camera.h"
 
 namespace quillomar {
@@ -42,11 +42,13 @@ class SpriteLayerInputManager : public Component {
   void Move();
   void Up();
   Vec3 PointerInWorld() const;
+  Ref<Collider> ColliderAt(Vec3 point) const;
   Ref<Object> ObjectAt(Vec3 point) const;
 
   TouchEvent m_event;
   bool m_isTouchDown = false;
   double m_touchTimeDelta = 0;
+  Ref<Collider> m_touchTarget;
 };
 
 }  // namespace quillomar

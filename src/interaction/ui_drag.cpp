@@ -40,8 +40,8 @@ void UIDrag::OnPointerDown(PointerEvent& event) {
   m_dragValid = DragValidCheckEvent.Allows(event);
   if (!m_dragValid) return;
   OnBeginDrag(event);
-  // A press that lifted nothing leaves the begin-drag event to come, which asks again.
-  if (m_isDown) event.dragging = true;
+  // Only a begin that the check refused leaves the begin-drag event to come, which asks again.
+  if (m_isDown || !m_canDrag) event.dragging = true;
   OnDrag(event);
 }
 
@@ -77,6 +77,10 @@ void UIDrag::OnDrag(PointerEvent& event) {
     object()->SendMessage(onHoverOutMethodName);
   }
   OnDragAction.Raise(this, event);
+}
+
+Vec3 UIDrag::PointAtTargetDepth(Vec2 screenPoint) const {
+  return {Vec2(rayCastCamera->ScreenToWorld(screenPoint)), dragTarget->position().z};
 }
 
 void UIDrag::JoinDraggingParent() {

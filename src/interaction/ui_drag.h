@@ -60,6 +60,8 @@ class UIDrag : public DragBase, public PressHandler, public DragHandler {
   void Prepare();
   bool held() const { return enabled() && m_canDrag && m_isDown; }
   void NoteHome();
+  /// The world point of a screen point, in the plane of the icon.
+  Vec3 PointAtTargetDepth(Vec2 screenPoint) const;
   void JoinDraggingParent();
   /// Sends `message` about whatever is in the trigger area; false when nothing is.
   bool TellOverlaps(const std::string& message);

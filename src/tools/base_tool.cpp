@@ -2,7 +2,6 @@
 
 #include <cmath>
 
-#include "engine/core/input.h"
 #include "shell/audio/audio_manager.h"
 #include "shell/scroll/page_view.h"
 #include "tools/tool_sounds.h"
@@ -19,12 +18,13 @@ constexpr float kClickDistance = 12;
 void BaseTool::Started() {
   NoteIdleLook();
   m_pageView = object()->GetInParents<PageView>();
-  if (const Ref<UIDrag> drag = drager()) {
-    drag->OnBeginDragAction.Add(this, &BaseTool::OnDragToolBegin);
-    drag->OnDragAction.Add(this, &BaseTool::OnDragTool);
-    drag->OnEndDragAction.Add(this, &BaseTool::OnDragToolEnd);
-    drag->OnTweenStartAction.Add(this, &BaseTool::OnDragToolTweenStart);
-    drag->OnTweenOverAction.Add(this, &BaseTool::OnDragToolTweenOver);
+  m_drag = object()->Get<UIDrag>();
+  if (m_drag) {
+    m_drag->OnBeginDragAction.Add(this, &BaseTool::OnDragToolBegin);
+    m_drag->OnDragAction.Add(this, &BaseTool::OnDragTool);
+    m_drag->OnEndDragAction.Add(this, &BaseTool::OnDragToolEnd);
+    m_drag->OnTweenStartAction.Add(this, &BaseTool::OnDragToolTweenStart);
+    m_drag->OnTweenOverAction.Add(this, &BaseTool::OnDragToolTweenOver);
   }
   _draggingTips.insert(_draggingTips.end(), draggingTips.begin(), draggingTips.end());
 }
@@ -47,6 +47,7 @@ void BaseTool::OnDragToolBegin(Ref<UIDrag>, const PointerEvent&) {
   StartDraggingSound();
   tool_sounds::PlayTracked(std::exchange(startDragVoice, {}), std::exchange(startDragVoicePath, {}),
                            false);
+  ++m_VoiceTime;
   onToolStart.Raise();
 
   if (hideDragginTipsTime > 0) {
@@ -113,11 +114,6 @@ void BaseTool::CancelDrag() {
 
 Routine BaseTool::DelaycCallBack(float delay, Callback callback) {
   return After(delay, std::move(callback));
-}
-
-bool BaseTool::IsRaycastLocationValid(Vec2) const {
-  // The touch itself puts a tool in use, so its release must still find it, or no tap would click.
-  return !m_isDragTool || (m_isPressed && input::pointerWentUp());
 }
 
 void BaseTool::OnPointerClick(PointerEvent& event) {

@@ -48,7 +48,8 @@ class BaseTool : public Component, public PressHandler, public DragHandler, publ
   /// The end comes again with every BackPosition of the drag, and some families double both ends.
   Event<> onToolPreStart, onToolStart, onToolEnd, onToolClick;
 
-  Ref<UIDrag> drager() const { return object()->Get<UIDrag>(); }
+  /// Answers before the tool has started too.
+  Ref<UIDrag> drager() const { return m_drag ? m_drag : object()->Get<UIDrag>(); }
 
   /// Whether the pointer is heading upwards, out of a bar. For a subclass to give to the drag.
   virtual bool DragValidCheck(const PointerEvent& event);
@@ -78,14 +79,12 @@ class BaseTool : public Component, public PressHandler, public DragHandler, publ
   void StopSounds();
   static Routine DelaycCallBack(float delay, Callback callback);
 
-  void OnPointerDown(PointerEvent&) override { m_isPressed = true; }
-  void OnPointerUp(PointerEvent&) override { m_isPressed = false; }
   void OnPointerClick(PointerEvent& event) override;
   void OnBeginDrag(PointerEvent& event) override;
   void OnDrag(PointerEvent& event) override;
   void OnEndDrag(PointerEvent& event) override;
   /// A tool in use cannot be hit.
-  bool IsRaycastLocationValid(Vec2 screenPoint) const override;
+  bool IsRaycastLocationValid(Vec2) const override { return !m_isDragTool; }
 
   void Started() override;
   void Destroyed() override { StopSounds(); }
@@ -106,6 +105,7 @@ class BaseTool : public Component, public PressHandler, public DragHandler, publ
   void ShowInUse(bool inUse);
   void FadeBottom(float alpha);
 
+  Ref<UIDrag> m_drag;
   Ref<PageView> m_pageView;
   SpritePtr m_tool_default_sprite;
   Vec3 m_cacheToolScale{1, 1, 1};
@@ -113,7 +113,8 @@ class BaseTool : public Component, public PressHandler, public DragHandler, publ
   Vec3 m_cacheDefaultRotate{0, 0, 0};
   std::string m_dragingToolSoundId;
   RoutineId m_hideTips = 0;
-  bool m_isPressed = false;
+  /// How many drags have begun.
+  int m_VoiceTime = 0;
   bool m_isDown = false;
 };
 

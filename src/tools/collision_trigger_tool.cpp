@@ -17,11 +17,9 @@ void CollisionTriggerTool::Started() {
     drag->onHoverOutMethodName = "OnToolHoverOut";
   }
   if (collidersContainer) colliders = collidersContainer->GetAllInChildren<Collider>();
-  for (const Ref<Collider>& target : colliders) {
-    if (target) target->SetEnabled(false);
-    AddCollider(target);
-  }
+  for (const Ref<Collider>& target : colliders) AddCollider(target);
   colliders = _colliders;
+  EnableTargets(false);
 }
 
 void CollisionTriggerTool::AddCollider(Ref<Collider> col, Ref<Object> indicator) {

@@ -18,8 +18,9 @@ UIToolCompleteCheck::UIToolCompleteCheck() {
 }
 
 void UIToolCompleteCheck::Started() {
-  if (const Ref<UIDrag> drag = object()->Get<UIDrag>()) {
-    drag->DragValidCheckEvent.Add(this, &UIToolCompleteCheck::DragValidCheck);
+  _drag = object()->Get<UIDrag>();
+  if (_drag) {
+    _drag->DragValidCheckEvent.Add(this, &UIToolCompleteCheck::DragValidCheck);
   } else if (const Ref<UITouchScale> touch = object()->Get<UITouchScale>()) {
     touch->onTouchDown.Add(this, &UIToolCompleteCheck::OnTouch);
   }

@@ -6,6 +6,8 @@
 
 namespace quillomar {
 
+class UIDrag;
+
 /// The done mark of a tool icon, set by the message "OnComplete". A tool that may not be used
 /// shakes when it is touched.
 class UIToolCompleteCheck : public Component {
@@ -35,6 +37,7 @@ class UIToolCompleteCheck : public Component {
   void Started() override;
 
  private:
+  Ref<UIDrag> _drag;
   bool _isComplete = false;
   Vec3 _baseScale{1, 1, 1};
   float _clickDeltaTime = 0.2f;

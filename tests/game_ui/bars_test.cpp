@@ -61,6 +61,16 @@ TEST_F(Bars, AnIconCanBePickedAgainAfterItsBarsSlideWasCutShort) {
   EXPECT_THAT(picks, ElementsAre("horn_2", "horn_2"));
 }
 
+TEST_F(Bars, AnIconThatPutsItsOwnGroupAwayAnswersAgainWhenThatIsBack) {
+  Load();
+  OpenBar(0);
+  scene::Find("horn_2")->Get<ToolIconButton>()->onClickEvent.Bind([&] { ui->ShowSecondBar(1); });
+  TapOn("horn_2");
+  OpenBar(0);
+  TapOn("horn_2");
+  EXPECT_THAT(picks, ElementsAre("horn_2", "horn_2"));
+}
+
 TEST_F(Bars, SlidesThatStopEachOtherLeaveNoBlocker) {
   Load();
   const std::vector<Callback> moves = {

@@ -1,7 +1,10 @@
 #include "engine/render/graphics.h"
+#include "engine/ui/canvas.h"
 #include "game_ui/capture/captrue.h"
 #include "game_ui/capture/screen_capture_rect.h"
+#include "game_ui/comm_ui_button_controller.h"
 #include "game_ui/level_ui_test.h"
+#include "scenes/common/services.h"
 #include "tools/painting/render_texture_painter.h"
 
 namespace quillomar {
@@ -26,6 +29,17 @@ class Capture : public LevelUITest {
     capture->renderCamera = AddGroup({}, "Lens", {0, 0, -30})->Add<Camera>();
     capture->renderCamera->layers = MaskOf("ScreenShot");
     return capture;
+  }
+
+  static Ref<Captrue> AddEatingPhoto() {
+    const auto photo = Object::Create("Photo")->Add<Captrue>();
+    photo->photoIn = AddGroup(photo->object(), "Frame");
+    photo->pic = photo->photoIn->Add<RawImage>();
+    photo->captruCamers = Camera::main();
+    photo->eatPic = AddGroup(photo->object(), "Eat");
+    photo->eatPic->SetActive(false);
+    photo->eatPic->Add<RenderTexturePainter>();
+    return photo;
   }
 };
 
@@ -80,13 +94,8 @@ TEST_F(Capture, TheEatingPhotoIsInPlaceAndWithoutTheUIOnAnyScreen) {
   AddVeil(canvas, "UI", kBlack);
   for (const Vec2& window : {Vec2(1440, 1920), Vec2(320, 568)}) {
     screen::SetWindowSize(window);
-    const auto photo = Object::Create("Photo")->Add<Captrue>();
-    photo->photoIn = AddGroup(photo->object(), "Frame");
-    photo->pic = photo->photoIn->Add<RawImage>();
-    photo->captruCamers = Camera::main();
-    photo->eatPic = AddGroup(photo->object(), "Eat");
-    photo->eatPic->SetActive(false);
-    const auto painter = photo->eatPic->Add<RenderTexturePainter>();
+    const Ref<Captrue> photo = AddEatingPhoto();
+    const auto painter = photo->eatPic->Get<RenderTexturePainter>();
     Frames(1);
 
     const Pixels picture = painter->sourceTexture()->ReadPixels();
@@ -96,6 +105,18 @@ TEST_F(Capture, TheEatingPhotoIsInPlaceAndWithoutTheUIOnAnyScreen) {
     EXPECT_EQ(picture.At(picture.width / 2 + 48, picture.height / 2 + 248).a, 0);
     EXPECT_TRUE(photo->eatPic->activeSelf());
     EXPECT_EQ(graphics::ReadScreen().At(5, 5), kBlack);
+  }
+}
+
+TEST_F(Capture, TheUIComesBackAfterTwoPhotosThatOverlap) {
+  AddServices();
+  const float planeDistance = canvas->Get<Canvas>()->planeDistance();
+  for (const int framesApart : {0, 1, 2}) {
+    canvas->Get<CommUIButtonController>()->OnClickShareButton();
+    Frames(framesApart);
+    AddEatingPhoto();
+    Frames(5);
+    ASSERT_EQ(canvas->Get<Canvas>()->planeDistance(), planeDistance) << framesApart;
   }
 }
 

@@ -7,6 +7,7 @@
 #include "game_ui/display/list_extensions.h"
 #include "scenes/common/props.h"
 #include "support/engine_test.h"
+#include "tools/painting/scribble_tool.h"
 
 namespace quillomar {
 namespace {
@@ -63,6 +64,20 @@ TEST_F(Display, ASkinThatCannotBeReadOrComesTooLateChangesNothing) {
   load("topper/1/topper_2");
   DestroyNow(sticker->object());
   Frames(2);
+}
+
+TEST_F(Display, PaintersAndPensEndUpWithTheLastSkinThatLoadedThoughOneOfThemHasGone) {
+  const Ref<Object> easel = Object::Create("Easel");
+  const auto gone = easel->Add<RenderTexturePainter>(),
+             painter = easel->Add<RenderTexturePainter>();
+  const auto pen = easel->Add<ScribbleTool>();
+  pen->StartRoutine(ChangeSkin::GetInstance().ChangeSourceTexs(
+      {"topper/1/topper_1", "topper/1/missing"}, {gone, painter}, {pen}));
+  DestroyNow(gone);
+  Frames(4);
+  ASSERT_NE(pen->sourceTex, nullptr);
+  EXPECT_EQ(painter->sourceTexture(), pen->sourceTex);
+  EXPECT_EQ(TakeError("missing"), 1);
 }
 
 TEST_F(Display, ShuffleReachesEveryOrder) {

@@ -60,6 +60,7 @@ TEST_F(Indicators, EachKeyResumesAtItsTargetButLosesAValueSetBeforeItWasKnown) {
   bus::Dispatch(events::EVENT_ANIMATION_PROGRESS, 0.2f, 0.9f, 1.f);
   Play(1);
   EXPECT_EQ(fill(), 0.9f);
+  EXPECT_EQ(parts.progress->mark->anchoredPosition().x, -186) << "only a key moves the marker";
   Play(0.4f);
   EXPECT_FALSE(shown());
 
@@ -130,6 +131,12 @@ TEST_F(Indicators, TheStepBarSmilesByWhereItIsGoing) {
   EXPECT_EQ(bar->text->text, "100%");
   bar->ResetProgress();
   EXPECT_EQ(smiles(), "*--");
+
+  bar->HideProgress();
+  Frames(5);
+  bar->ShowProgress();
+  Play(0.5f);
+  EXPECT_TRUE(bar->background->object()->activeSelf()) << "a show overtakes a hide";
 }
 
 TEST_F(Indicators, TheLightBarKeepsItsStripWithinBounds) {

@@ -25,6 +25,12 @@ TEST_F(TapsTest, ASpriteClicksOnAQuickReleaseOverItself) {
   Drag(gem, lid, 2);
   EXPECT_EQ(TakeDiary(), "down up");
 
+  Press(gem);
+  input::SetFocused(false);
+  Frames(2);
+  input::SetFocused(true);
+  EXPECT_EQ(TakeDiary(), "down up") << "losing the focus is no click";
+
   Tap(lid);
   touch->SetTouchEnable(false);
   Tap(gem);

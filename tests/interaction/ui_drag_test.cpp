@@ -74,6 +74,15 @@ TEST_F(UIDragTest, ARefusedPressRefusesTheGestureButARefusedBeginIsAskedAgain) {
   EXPECT_EQ(TakeDiary(), "begin released");
 }
 
+TEST_F(UIDragTest, APressOnALockedIconLiftsNothingEvenOnceItIsUnlocked) {
+  drag->SetCanDrag(false);
+  Press(At(icon));
+  drag->SetCanDrag(true);
+  SlideTo(At({0, 0, 0}));
+  Release();
+  EXPECT_EQ(TakeDiary(), "");
+}
+
 TEST_F(UIDragTest, TellsEveryColliderInItsTriggerAreaButNothingOfAnEmptyDrop) {
   drag->sendHoverEvent = true;
   drag->triggerType = UIDrag::TriggerType::Circle;

@@ -37,6 +37,17 @@ TEST_F(CollisionTriggerToolTest, ItsTargetsAreLiveOnlyDuringADragWhoseEndIsToldT
   EXPECT_EQ(TakeDiary(), "end end");
 }
 
+TEST_F(CollisionTriggerToolTest, ATargetAddedBeforeTheStartJoinsThoseOfTheContainer) {
+  const Ref<Collider> early = AddThing("Early"), held = AddThing("Held");
+  const auto other = AddIcon(canvas, "Other")->Add<CollisionTriggerTool>();
+  other->collidersContainer = held->object();
+  other->AddCollider(early);
+  Frames(1);
+  EXPECT_THAT(other->colliders, testing::ElementsAre(early, held));
+  EXPECT_EQ(other->targetColliderCount, 2);
+  EXPECT_FALSE(early->enabled() || held->enabled());
+}
+
 TEST_F(CollisionTriggerToolTest, HoverComesOnEachMoveOrOnceInADrag) {
   Press(At(icon));
   HoverOver(bowl);

@@ -15,17 +15,18 @@ Routine Captrue::TakePhoto() {
   pic->object()->sizeDelta = m_rect.size();
 
   const Ref<Canvas> canvas = photograph::SceneCanvas();
-  const float planeDistance = photograph::PushAway(canvas);
+  photograph::PushAway(canvas);
   co_await EndOfFrame();
   const TexturePtr picture = CaptureCamera(captruCamers, m_rect);
-  photograph::BringBack(canvas, planeDistance);
-
   pic->texture = picture;
   eatPic->SetActive(true);
   const Ref<RenderTexturePainter> painter = eatPic->Get<RenderTexturePainter>();
-  painter->SetCanvasHeight(picture->height());
-  painter->SetCanvasWidth(picture->width());
+  const glm::ivec2 canvasSize = glm::round(canvas->object()->size());
+  painter->SetCanvasHeight(canvasSize.y);
+  painter->SetCanvasWidth(canvasSize.x);
   painter->SetSourceTexture(picture);
+
+  photograph::BringBack(canvas);
   photoIn->sizeDelta += m_rect.size();
 }
 
@@ -36,6 +37,7 @@ TexturePtr Captrue::CaptureCamera(Ref<Camera> camera, Rect rect) const {
 
 void Captrue::Destroyed() {
   if (pic && pic->texture) pic->texture->Destroy();
+  m_bytes.clear();
 }
 
 }  // namespace quillomar

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "engine/core/object.h"
 #include "engine/render/texture.h"
 
@@ -30,6 +32,7 @@ class Captrue : public Component {
  private:
   Routine TakePhoto();
 
+  std::string m_bytes;
   Rect m_rect;
 };
 

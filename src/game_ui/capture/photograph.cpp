@@ -8,6 +8,15 @@
 #include "engine/ui/image.h"
 
 namespace quillomar::photograph {
+namespace {
+
+/// Sits on a canvas, and remembers where it belongs while photos keep it away.
+struct Absence : Component {
+  int photos = 0;
+  float planeDistance = 0;
+};
+
+}  // namespace
 
 Pixels Render(const Camera& camera, Vec2 size) {
   const TexturePtr target = Texture::CreateTarget(static_cast<int>(std::lround(size.x)),
@@ -27,15 +36,16 @@ Rect ZoneOnScreen(Ref<Object> zone, const Camera& camera) {
 
 Ref<Canvas> SceneCanvas() { return scene::FindWithTag("Canvas")->Get<Canvas>(); }
 
-float PushAway(Ref<Canvas> canvas) {
-  const float planeDistance = canvas->planeDistance();
+void PushAway(Ref<Canvas> canvas) {
+  const Ref<Absence> absence = canvas->object()->GetOrAdd<Absence>();
+  if (absence->photos++ == 0) absence->planeDistance = canvas->planeDistance();
   canvas->SetPlaneDistance(10000);
   canvas->object()->SendMessage("OnCameraStart");
-  return planeDistance;
 }
 
-void BringBack(Ref<Canvas> canvas, float planeDistance) {
-  canvas->SetPlaneDistance(planeDistance);
+void BringBack(Ref<Canvas> canvas) {
+  const Ref<Absence> absence = canvas->object()->Get<Absence>();
+  if (--absence->photos == 0) canvas->SetPlaneDistance(absence->planeDistance);
   canvas->object()->SendMessage("OnCameraOver");
 }
 

@@ -15,10 +15,10 @@ Rect ZoneOnScreen(Ref<Object> zone, const Camera& camera);
 
 /// The canvas of the object tagged "Canvas".
 Ref<Canvas> SceneCanvas();
-/// Moves the canvas out of the picture, tells it "OnCameraStart", and answers where it was.
-float PushAway(Ref<Canvas> canvas);
-/// Tells it "OnCameraOver".
-void BringBack(Ref<Canvas> canvas, float planeDistance);
+/// Moves the canvas out of the picture and tells it "OnCameraStart".
+void PushAway(Ref<Canvas> canvas);
+/// Tells it "OnCameraOver". When photos overlap, it returns once the last of them is taken.
+void BringBack(Ref<Canvas> canvas);
 /// Turns the screen white for a moment.
 void Flash();
 

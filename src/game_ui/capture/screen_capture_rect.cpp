@@ -45,7 +45,7 @@ TexturePtr ScreenCaptureRect::Capture() {
   // All are recorded before any is changed, because one target may lie within another.
   _captureListLayer.clear();
   for (const Ref<Object>& target : _captureList) RecordLayers(target, _captureListLayer);
-  for (const Ref<Object>& target : _captureList) setLayer(target, LayerNamed(screenShotLayer));
+  for (const Ref<Object>& target : _captureList) setLayer(target, LayerNamed("ScreenShot"));
   const TexturePtr picture = CaptureCamera(renderCamera, Frame());
   for (const auto& [target, layer] : _captureListLayer) target->layer = layer;
   HandOut(picture);

@@ -15,8 +15,6 @@ class RenderTexturePainter;
 /// sees, and hands the picture to sprites and painters. Rectangles are clamped to the screen.
 class ScreenCaptureRect : public Component {
  public:
-  static constexpr const char* screenShotLayer = "ScreenShot";
-
   /// Without an active zone, the picture is `captureSize` world units around this object, at 100
   /// pixels a unit, moved by `captureOffset` pixels.
   Vec2 captureOffset{0, 0};
@@ -30,6 +28,10 @@ class ScreenCaptureRect : public Component {
   /// These get only the first.
   std::vector<Ref<RenderTexturePainter>> outPutPainters;
   std::vector<Ref<SpriteRenderer>> outPutSprites;
+  /// For setting up `renderCamera`. The capture itself always uses "ScreenShot".
+  std::string screenShotLayer = "ScreenShot";
+  /// A scene may set it; the capture leaves it alone.
+  Ref<SpriteRenderer> defaultRender;
   /// The targets to start with.
   std::vector<Ref<Object>> captureList;
   /// The first picture has been taken, and the receivers scaled to show it at its true size.

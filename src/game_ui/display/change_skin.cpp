@@ -59,8 +59,13 @@ Routine ChangeSkin::ChangeSourceTexs(std::vector<std::string> urls,
     co_await request.Done();
     const TexturePtr texture = TakePicture(request);
     if (!texture) continue;
-    for (const auto& painter : painters) painter->SetSourceTexture(texture);
-    for (const auto& tool : tools) tool->sourceTex = texture;
+    // Any of them may have gone while the picture loaded.
+    for (const auto& painter : painters) {
+      if (painter) painter->SetSourceTexture(texture);
+    }
+    for (const auto& tool : tools) {
+      if (tool) tool->sourceTex = texture;
+    }
   }
 }
 

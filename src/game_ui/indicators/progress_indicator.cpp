@@ -38,6 +38,7 @@ void ProgressIndicator::Tick() {
   if (m_currentProgressKey.empty() || m_tempAddPercent - m_speed < 0) return;
   m_tempAddPercent -= m_speed;
   SetFill(progress->fillAmount + m_speed);
+  MoveMarkToFill();
   if (std::abs(progress->fillAmount - 1) > 0.02f) return;
   OnProgressFillDone.Raise();
   removeProgressKey(m_currentProgressKey);
@@ -107,6 +108,7 @@ void ProgressIndicator::swithProgress(const std::string& key, float percent) {
   m_currentProgressKey = key;
   m_tempAddPercent = 0;
   SetFill(percent);
+  MoveMarkToFill();
 }
 
 void ProgressIndicator::progressFromTo(float f_from, float f_to, float dt) {
@@ -126,9 +128,11 @@ void ProgressIndicator::SetFill(float fill) {
   fill = glm::clamp(fill, 0.f, 1.f);
   progress->fillAmount = fill;
   text->text = PercentText(fill);
-  if (markRectTransform) {
-    markRectTransform->SetAnchoredPosition(markStartPos + Vec2(barWidth * fill, 0));
-  }
+}
+
+void ProgressIndicator::MoveMarkToFill() {
+  if (!markRectTransform) return;
+  markRectTransform->SetAnchoredPosition(markStartPos + Vec2(barWidth * progress->fillAmount, 0));
 }
 
 void ProgressIndicator::HideAndReset() {

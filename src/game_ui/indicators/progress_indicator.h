@@ -56,6 +56,7 @@ class ProgressIndicator : public Component {
 
  private:
   void SetFill(float fill);
+  void MoveMarkToFill();
   void HideAndReset();
 
   float m_tempAddPercent = 0;

@@ -21,6 +21,8 @@ void Alert(const std::string& text) {
 
 }  // namespace
 
+ShareControllerScript& KeptPhoto::sharing() { return PluginManager::Instance()->sharePlugin(); }
+
 void KeptPhoto::Keep(const Texture& photo) {
   m_bytes = photo.ReadPixels().EncodeJpeg(90);
   m_tempPath = SaveToLocal().value_or("");
@@ -42,7 +44,7 @@ void KeptPhoto::SaveToAlbum(Ref<Component> popup, std::string album, Callback on
     if (!popup) return;
     if (onAnswer) onAnswer();
     if (granted) {
-      plugins->sharePlugin().SaveImage(album, m_bytes, m_bytes.size());
+      sharing().SaveImage(album, m_bytes, m_bytes.size());
     } else {
       Alert(kSaveFailed);
     }

@@ -11,6 +11,7 @@
 namespace quillomar {
 
 class PluginManager;
+class ShareControllerScript;
 
 /// What the share and menu popups have in common: a photo kept as a file, its way into the album,
 /// and the alerts that say how saving and sharing went.
@@ -21,6 +22,8 @@ class KeptPhoto {
   std::optional<std::string> SaveToLocal() const;
 
  protected:
+  static ShareControllerScript& sharing();
+
   /// Encodes and writes it.
   void Keep(const Texture& photo);
   /// Asks for the storage permission first. An answer that finds `popup` gone does nothing.

@@ -11,11 +11,6 @@
 #include "shell/unlock_manager.h"
 
 namespace quillomar {
-namespace {
-
-ShareControllerScript& sharing() { return PluginManager::Instance()->sharePlugin(); }
-
-}  // namespace
 
 Ref<MenuPopup> MenuPopup::ShowMenu(std::string bgurl) {
   const Ref<MenuPopup> popup = Show<MenuPopup>("MenuPopup");

@@ -21,6 +21,8 @@ class MenuPopup : public BasePopUp, public KeptPhoto {
   std::string sound;
   Ref<ScreenCaptureRect> screenCaptureRect;
   Event<> OnClickDownloadEvent;
+  /// A template may set it; the photo is framed by `screenCaptureRect` alone.
+  Ref<Object> m_camereZone;
 
   /// Takes the photo and saves it into the album.
   void OnClickDown();

@@ -12,11 +12,6 @@
 #include "shell/unlock_manager.h"
 
 namespace quillomar {
-namespace {
-
-ShareControllerScript& sharing() { return PluginManager::Instance()->sharePlugin(); }
-
-}  // namespace
 
 Routine SharePopUp::TakePhoto() {
   bus::Dispatch(events::EVENT_PAUSE);
@@ -32,14 +27,14 @@ Routine SharePopUp::TakePhoto() {
   fitter->aspectRatio = m_rect.width / m_rect.height;
   object()->localScale = Vec3(0);
   pic->object()->sizeDelta = canvas->object()->size();
-  const float planeDistance = photograph::PushAway(canvas);
+  photograph::PushAway(canvas);
   co_await EndOfFrame();
   co_await EndOfFrame();
   const TexturePtr photo = Capture();
   co_await EndOfFrame();
 
   object()->localScale = Vec3(1);
-  photograph::BringBack(canvas, planeDistance);
+  photograph::BringBack(canvas);
   photograph::Flash();
   co_await Seconds(0.1f);
   pic->texture = photo;

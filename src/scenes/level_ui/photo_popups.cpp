@@ -93,7 +93,7 @@ Ref<Object> BuildMenuPopup() {
   const auto capture = frame.root->Add<ScreenCaptureRect>();
   capture->captureSize = {100, 100};  // All of any screen.
   capture->renderCamera = AddGroup(frame.root, "Camera", {0, 0, -500})->Add<Camera>();
-  capture->renderCamera->layers = MaskOf(ScreenCaptureRect::screenShotLayer);
+  capture->renderCamera->layers = MaskOf(capture->screenShotLayer);
   popup->screenCaptureRect = capture;
   return frame.root;
 }

@@ -11,8 +11,8 @@ constexpr float kCanvasCutoff = 0.02f;
 constexpr float kPenCutoff = 0.01f;
 
 void SetBlend(Material& material, BlendFactor src, BlendFactor dst) {
-  material.SetFloat("_BlendSrc", static_cast<float>(src));
-  material.SetFloat("_BlendDst", static_cast<float>(dst));
+  material.SetFloat(RenderTexturePainter::BlendSrc, static_cast<float>(src));
+  material.SetFloat(RenderTexturePainter::BlendDst, static_cast<float>(dst));
 }
 
 }  // namespace
@@ -37,7 +37,11 @@ void RenderTexturePainter::Init() {
   CreateCanvasMat();
   CreateQuad(m_canvasMat);
   CreatePenMat();
-  isShowSource ? FillCanvas() : ResetCanvas();
+  if (isShowSource) {
+    FillCanvas();
+  } else {
+    ResetCanvas();
+  }
 }
 
 void RenderTexturePainter::Dispose() {
@@ -53,7 +57,7 @@ MaterialPtr RenderTexturePainter::CreateMat(Shader shader, Color c, BlendFactor 
   const MaterialPtr material = Material::Create(shader);
   SetBlend(*material, src, dst);
   material->SetColor("_Color", c);
-  material->SetFloat("_Cutoff", cutoff);
+  material->SetFloat(Cutoff, cutoff);
   material->SetFloat("_Alpha", alpha);
   return material;
 }
@@ -106,13 +110,13 @@ bool RenderTexturePainter::drawsLines() const {
 void RenderTexturePainter::SetIsErase(bool erase) {
   m_isEraser = erase;
   if (!m_penMat) return;
-  m_penMat->SetFloat("_Cutoff", 0);
+  m_penMat->SetFloat(Cutoff, 0);
   if (erase) {
     SetBlend(*m_penMat, Zero, OneMinusSrcAlpha);
   } else if (drawsLines()) {
     const PenMatProperty& pen =
         paintType == PaintType::DrawLine ? drawLinePenMatProperty : drawColorfulLinePenMatProperty;
-    m_penMat->SetFloat("_Cutoff", pen.cutoff);
+    m_penMat->SetFloat(Cutoff, pen.cutoff);
     SetBlend(*m_penMat, SrcAlpha, pen.blendMode);
   } else {
     SetBlend(*m_penMat, SrcAlpha, paintType == PaintType::Scribble ? One : OneMinusSrcAlpha);
@@ -176,7 +180,11 @@ void RenderTexturePainter::FillCanvas() {
 
 void RenderTexturePainter::ShowScribbleComplete() {
   if (!m_rt || drawsLines()) return;
-  m_isEraser ? m_rt->Clear(m_canvasColor.WithAlpha(0)) : FillCanvas();
+  if (m_isEraser) {
+    m_rt->Clear(m_canvasColor.WithAlpha(0));
+  } else {
+    FillCanvas();
+  }
 }
 
 }  // namespace quillomar

@@ -29,6 +29,9 @@ struct PenMatProperty {
 /// Before Init, whatever needs the canvas does nothing.
 class RenderTexturePainter : public Component {
  public:
+  /// The material properties that say how a pen or a canvas blends.
+  static constexpr char Cutoff[] = "_Cutoff", BlendSrc[] = "_BlendSrc", BlendDst[] = "_BlendDst";
+
   /// Init takes the canvas size from the source picture, when there is one.
   bool useSourceTexSize = true;
   PaintType paintType = PaintType::Scribble;
@@ -114,7 +117,7 @@ class RenderTexturePainter : public Component {
   bool drawsLines() const;
   Vec2 canvasSize() const { return {m_canvasWidth, m_canvasHeight}; }
   Vec2 UVToPixel(Vec2 uv) const;
-  bool Touches(const Rect& pixels) const;
+  bool Touches(const Rect& pixels);
   void CreateCanvasMat();
   void CreatePenMat();
   void AdvanceColorCycle();
@@ -132,6 +135,8 @@ class RenderTexturePainter : public Component {
   bool m_inited = false;
   bool m_isDrawing = false;
   Vec2 m_prevMousePosition{0, 0};
+  /// The canvas in pixels, as of the last bounds test.
+  Rect m_uv{0, 0, 1, 1};
   float m_colorfulTime = 0;
 };
 

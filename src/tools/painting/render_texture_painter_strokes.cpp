@@ -26,8 +26,9 @@ bool RenderTexturePainter::Intersect(const Rect& a, const Rect& b) {
   return a.max().x > b.x && a.x < b.max().x && a.y < b.max().y && a.max().y > b.y;
 }
 
-bool RenderTexturePainter::Touches(const Rect& pixels) const {
-  return Intersect(pixels, Rect::Between({0, 0}, canvasSize()));
+bool RenderTexturePainter::Touches(const Rect& pixels) {
+  m_uv = Rect::Between({0, 0}, canvasSize());
+  return Intersect(pixels, m_uv);
 }
 
 void RenderTexturePainter::ClickDraw(Vec2 screenPos, Ref<Camera> camera, TexturePtr pen, float,
