@@ -4,8 +4,7 @@
 
 #include "engine/physics/collider.h"
 #include "game_ui/display/change_skin.h"
-#include "interaction/sprite_drag.h"
-#include "level/cake/topping.h"
+#include "level/cake/toppings.h"
 #include "level/game_view_controller.h"
 #include "level/habits.h"
 
@@ -55,21 +54,10 @@ const StickerBar* OpenBar(const GameViewController& view) {
 }
 
 Ref<SpriteRenderer> MakeSticker(Ref<Object> group, SpritePtr picture) {
-  const float z = -0.2f * static_cast<float>(group->childCount());
-  const Ref<Object> sticker = Object::Create(picture->name, group);
-  sticker->SetLocalPosition({0, 0.5f, z});
-  sticker->localScale = Vec3(0);
-  sticker->layer = LayerNamed("captrue");
-  const Ref<SpriteRenderer> sprite = sticker->Add<SpriteRenderer>(std::move(picture));
-  sprite->sortingLayer = "UI";
-  sticker->Add<BoxCollider>(kGrip)->isTrigger = true;
-
-  const Ref<SpriteDrag> drag = sticker->Add<SpriteDrag>();
-  drag->dragCheckUI = false;
-  drag->dragOffsetZ = -1;
-  drag->isDragOriginPoint = true;
-  drag->dragOffset = {-0.25f, 0.25f};
-  sticker->Add<Topping>(Topping::WhenDroppedOutside::Vanish);
+  const Vec3 place{0, 0.5f, -0.2f * static_cast<float>(group->childCount())};
+  const auto sprite = Topping::MakeSticker(group, std::move(picture), place, toppings::kSticker);
+  sprite->object()->layer = LayerNamed("captrue");
+  sprite->object()->Get<BoxCollider>()->size = kGrip;
   return sprite;
 }
 
@@ -93,7 +81,6 @@ void GameViewController::AddSticker(Ref<Object> icon) {
   const Ref<SpriteRenderer> sticker = MakeSticker(group, ImageOf(icon->Find("Icon"))->sprite);
   StartRoutine(ChangeSkin::GetInstance().ChangeSpriteRender(picture, sticker));
   SmallBurst(sticker);
-  tween::Scale(sticker, 1, 0.3f).Eased(Ease::OutBack);
 }
 
 }  // namespace quillomar::Level1

@@ -6,7 +6,7 @@
 #include "game_ui/display/display_sprite_frames.h"
 #include "interaction/sprite_drag.h"
 #include "level/cake/bars.h"
-#include "level/cake/topping.h"
+#include "level/cake/toppings.h"
 #include "scenes/cake/party.h"
 #include "scenes/common/props.h"
 
@@ -56,7 +56,7 @@ Ref<DisplaySpriteFrames> AddTarget(const Party& party, std::string name, const T
 void MakeDraggable(Ref<Object> target) {
   target->Add<BoxCollider>(Vec2(1.3f, 1.6f));
   target->Add<SpriteDrag>()->SetEnabled(false);
-  target->Add<Topping>(Topping::WhenDroppedOutside::ComeBack);
+  target->Add<Topping>(toppings::kDraggedDecoration);
 }
 
 /// Generous, above all on top, where a topper stands with its middle well clear of the cake.
