@@ -1,7 +1,7 @@
 # What ./play, ./test and CI share: the packages and the build. Source it from the project's root.
 
 GAME_PACKAGES=(
-  g++ cmake ninja-build pkg-config python3 librsvg2-bin fonts-sil-andika
+  g++ cmake ninja-build pkg-config python3 librsvg2-bin fonts-sil-andika xdg-utils
   libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev
   libgles-dev libegl-mesa0 libgl1-mesa-dri
   libbox2d-dev libglm-dev libpugixml-dev nlohmann-json3-dev libfmt-dev libcli11-dev

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/core/scene.h"
+#include "engine/core/screen.h"
 #include "engine/core/service.h"
 
 namespace quillomar::input {
@@ -43,6 +44,8 @@ void Apply(Input& input, const Sample& sample) {
   switch (sample.action) {
     case Action::Press:
       if (std::ranges::count(input.fingers, sample.finger) > 0) break;
+      // The border must not reach what waits off stage behind it.
+      if (!Rect::Between({0, 0}, screen::size()).Contains(sample.point)) break;
       if (input.fingers.empty()) {
         input.pointerFinger = sample.finger;
         input.position = sample.point;

@@ -46,6 +46,14 @@ TEST_F(InputTest, OnlyTheFirstFingerIsThePointer) {
   }
 }
 
+TEST_F(InputTest, APressOnTheBorderIsIgnoredButAStrokeMayEndThere) {
+  input::Press({-5, 100});
+  input::Release({-5, 100});
+  input::Press({5, 100});
+  input::Release({-5, 100});
+  EXPECT_EQ(Trace(3), "DU.");
+}
+
 TEST_F(InputTest, LosingTheFocusLiftsTheFinger) {
   input::Press({1, 1});
   input::SetFocused(false);
