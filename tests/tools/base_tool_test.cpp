@@ -118,7 +118,7 @@ TEST_F(BaseToolTest, ItTurnsRoundAtTheEdgesAndKeepsFacingThatWay) {
 }
 
 TEST_F(BaseToolTest, ASidewaysSwipeTurnsItsBarAndAnUpwardOneLiftsIt) {
-  const auto bar = AddGroup(canvas, "Bar")->Add<PageView>();
+  const auto bar = AddGroup(canvas, "Bar", {200, 0, 0})->Add<PageView>();
   bar->object()->sizeDelta = {400, 100};
   bar->vertical = false;
   bar->content = AddGroup(bar->object(), "Content");

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <array>
 
+#include "engine/core/log.h"
 #include "engine/core/service.h"
 
 namespace quillomar::audio {
@@ -74,6 +75,7 @@ Event<const AudioClip&>& began() { return Service<Device>().began; }
 
 int PlayOnChannel(AudioClip& clip, bool loop, float volume) {
   Device& device = Service<Device>();
+  log::Debug("Playing " + clip.name);
   device.began.Raise(clip);
   const auto free = std::ranges::find(device.channels, false, &Device::Channel::taken);
   if (!device.open || free == device.channels.end() || !clip.samples()) return -1;
