@@ -8,6 +8,7 @@
 #include "engine/core/service.h"
 #include "engine/core/world.h"
 #include "engine/io/prefs.h"
+#include "engine/physics/rigid_body.h"
 #include "engine/tween/tween.h"
 #include "engine/ui/pointer.h"
 
@@ -37,6 +38,7 @@ void Engine::Step(const Callback& draw) {
 
   while (clock::NextPhysicsStep()) {
     World::Call(world.physicsTickers, &Component::PhysicsTick);
+    physics::Step();
     routines::Run(Phase::PhysicsStep);
   }
 
