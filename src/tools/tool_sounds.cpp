@@ -17,4 +17,8 @@ std::string PlayTracked(const AudioClipPtr& clip, const std::string& path, bool 
   return path.empty() ? "" : AudioManager::Instance()->PlayMusic(path, 1, loop);
 }
 
+void Stop(const std::string& path) {
+  if (!path.empty()) AudioManager::Instance()->StopMusicByPath(path);
+}
+
 }  // namespace quillomar::tool_sounds

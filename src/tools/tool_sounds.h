@@ -10,5 +10,7 @@ namespace quillomar::tool_sounds {
 void PlayEffect(const AudioClipPtr& clip, const std::string& path);
 /// As tracked music. Answers the id, or "" for silence.
 std::string PlayTracked(const AudioClipPtr& clip, const std::string& path, bool loop);
+/// Stops the tracked music of that path, whoever started it.
+void Stop(const std::string& path);
 
 }  // namespace quillomar::tool_sounds

@@ -1,0 +1,35 @@
+#pragma once
+
+#include "interaction/sprite_drag.h"
+
+namespace quillomar {
+
+/// A tool that is a world sprite. It sits beside a SpriteDrag and listens to it from the start on.
+/// Sounds are resource paths, and every picture, sound, tip and particle is optional.
+class SpriteTool : public Component {
+ public:
+  /// The picture of the tool at rest.
+  SpritePtr defaultSprite() const { return m_default; }
+
+  virtual void OnBeginDragAction(Ref<SpriteDrag> drag) = 0;
+  virtual void OnDragAction(Ref<SpriteDrag>) {}
+  virtual void OnEndDragAction(Ref<SpriteDrag> drag) = 0;
+  virtual void OnTweenBackAction(Ref<SpriteDrag>) {}
+
+  void Started() override;
+
+ protected:
+  /// Takes the drag target's present picture as the default.
+  void NoteDefaultSprite();
+  /// A null picture changes nothing.
+  void ShowSprite(SpritePtr sprite);
+  static void Show(Ref<Object> object, bool shown);
+
+  Ref<SpriteDrag> m_drag;
+
+ private:
+  Ref<SpriteRenderer> m_render;
+  SpritePtr m_default;
+};
+
+}  // namespace quillomar
