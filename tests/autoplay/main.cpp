@@ -62,7 +62,8 @@ class FaultCounter {
     log::SetSink([this](log::Level level, std::string_view text) {
       if (level == log::Level::Debug) return;
       // The game only warns of a missing sound, because a child can play on without it.
-      const bool fault = level == log::Level::Error || text.starts_with("Sound not found");
+      const bool fault = level == log::Level::Error || text.starts_with("Sound not found") ||
+                         text.starts_with("No sound at");
       fmt::print(stderr, "{}: {}\n", fault ? "error" : "warning", text);
       m_count += fault;
     });
