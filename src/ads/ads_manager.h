@@ -43,7 +43,7 @@ class AdsManager : public PersistentManager<AdsManager>, public AdOperations {
 
   static Routine DelayCall(float dt, Callback callback) { return After(dt, std::move(callback)); }
 
-  // Each queues its report to the plugin manager for the next tick.
+  // Each queues its report to the plugin manager for the next tick. Call them on the main thread.
   void OnAdsLoaded(AdType type);
   void OnAdsLoadFailed(AdType type);
   void OnAdsShow(AdType type);

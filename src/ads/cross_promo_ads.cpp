@@ -13,7 +13,8 @@ void AdsManager::PreloadCrosspromAds() {
   if (ids.size() < 2) return DebugLog("AdsManager--->Error crossprom ads id!");
   const std::shared_ptr<CrossPromoNetwork> network = AdNetworks::Get().crossPromo;
   if (!network) return;
-  DebugLog(fmt::format("AdsManager--->PreloadCrosspromAds {0}, {1}", ids[0], ids[1]));
+  // The signature proves the app to the network, so it stays out of the log.
+  DebugLog(fmt::format("AdsManager--->PreloadCrosspromAds {0}, {1}", ids[0], "***"));
 
   CrossPromoNetwork::Callbacks on;
   on.initialized = OnMainThread(this, [](bool status) {

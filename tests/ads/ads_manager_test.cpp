@@ -60,6 +60,14 @@ TEST_F(Ads, RequestsAreForChildrenAndDebugModeAddsTheTestDevice) {
   EXPECT_TRUE(scene::Find("/Toast"));
 }
 
+TEST_F(Ads, TheAppSignatureIsNotLoggedEvenInDebugMode) {
+  stand_ins::Android().debugMode = true;
+  ids[AdTypeCrosspromoAds] = "app,hush-hush";
+  Preload();
+  EXPECT_EQ(CountLogged("AdsManager--->PreloadCrosspromAds app, ***"), 1);
+  EXPECT_EQ(CountLogged("hush-hush"), 0);
+}
+
 TEST_F(Ads, AnInterstitialStopsTimeAndIsReloadedASecondOfGameTimeLater) {
   Preload();
   EXPECT_TRUE(hub->adsPlugin().ShowAd(AdTypeInterstitialAds));

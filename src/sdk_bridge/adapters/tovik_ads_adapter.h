@@ -3,7 +3,6 @@
 #include <string>
 
 #include "engine/core/math.h"
-#include "engine/core/service.h"
 #include "sdk_bridge/android/android_helper.h"
 
 namespace quillomar {
@@ -11,7 +10,10 @@ namespace quillomar {
 /// The calls to the Android side's ads manager, which only knows the ads' identifiers.
 class TovikAdsAdapter {
  public:
-  static TovikAdsAdapter& getInstance() { return Service<TovikAdsAdapter>(); }
+  static TovikAdsAdapter& getInstance() {
+    static TovikAdsAdapter _instance;
+    return _instance;
+  }
 
   void setReceiverName(const std::string& name) { target().Call("setReceiverName", {name}); }
   std::string getAdid(int adType) { return target().Ask<std::string>("getAdid", {adType}); }

@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "engine/core/service.h"
 #include "sdk_bridge/android/android_helper.h"
 
 namespace quillomar {
@@ -10,7 +9,10 @@ namespace quillomar {
 /// The calls to the Android side's analytics manager.
 class TovikAnalyticsAdapter {
  public:
-  static TovikAnalyticsAdapter& getInstance() { return Service<TovikAnalyticsAdapter>(); }
+  static TovikAnalyticsAdapter& getInstance() {
+    static TovikAnalyticsAdapter _instance;
+    return _instance;
+  }
 
   void setReceiverName(const std::string& name) { target().Call("setReceiverName", {name}); }
   void startSession(int type) { target().Call("startSession", {type}); }

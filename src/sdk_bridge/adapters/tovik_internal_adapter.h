@@ -3,7 +3,6 @@
 #include <optional>
 #include <string>
 
-#include "engine/core/service.h"
 #include "engine/render/texture.h"
 #include "sdk_bridge/android/android_helper.h"
 
@@ -12,7 +11,10 @@ namespace quillomar {
 /// The calls to the Android side's internal manager: dialogs, mail, rating and storage.
 class TovikInternalAdapter {
  public:
-  static TovikInternalAdapter& getInstance() { return Service<TovikInternalAdapter>(); }
+  static TovikInternalAdapter& getInstance() {
+    static TovikInternalAdapter _instance;
+    return _instance;
+  }
 
   void setReceiverName(const std::string& name) { target().Call("setReceiverObjectName", {name}); }
   void doNewsBlast() { target().Call("doNewsBlast"); }

@@ -4,14 +4,15 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/service.h"
-
 namespace quillomar {
 
 /// The Android side has no more-games manager, so nothing here crosses the bridge.
 class TovikMoreGamesAdapter {
  public:
-  static TovikMoreGamesAdapter& getInstance() { return Service<TovikMoreGamesAdapter>(); }
+  static TovikMoreGamesAdapter& getInstance() {
+    static TovikMoreGamesAdapter _instance;
+    return _instance;
+  }
 
   void setReceiverName(const std::string& /*name*/) {}
   void refresh() {}

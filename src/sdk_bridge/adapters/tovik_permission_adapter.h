@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "engine/core/service.h"
 #include "sdk_bridge/android/android_helper.h"
 
 namespace quillomar {
@@ -10,7 +9,10 @@ namespace quillomar {
 /// The calls to the Android side's permission object.
 class TovikPermissionAdapter {
  public:
-  static TovikPermissionAdapter& getInstance() { return Service<TovikPermissionAdapter>(); }
+  static TovikPermissionAdapter& getInstance() {
+    static TovikPermissionAdapter _instance;
+    return _instance;
+  }
 
   void setReceiverName(const std::string& name) { target().Call("setReceiverObjectName", {name}); }
   void requestRuntimePermissions(int requestCode, std::int64_t permission) {

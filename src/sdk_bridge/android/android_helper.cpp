@@ -14,7 +14,12 @@ JavaObject& Manager(JavaObject*& cache, std::string_view className) {
 
 }  // namespace
 
-AndroidHelper& AndroidHelper::getInstance() { return Service<AndroidHelper>(); }
+AndroidHelper& AndroidHelper::getInstance() {
+  static AndroidHelper _instance;
+  // What it has found belongs to the device, which ends with the engine.
+  static const AtShutdown forget([] { _instance = {}; });
+  return _instance;
+}
 
 JavaObject& AndroidHelper::getInternalAndroidObject() {
   return Manager(getInstance()._internalJavaObj, _internalPkgName);

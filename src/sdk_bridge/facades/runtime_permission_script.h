@@ -8,7 +8,10 @@ namespace quillomar {
 /// Asks for permissions; the answer comes later, to the receiver. Off the device it does nothing.
 class RuntimePermissionScript {
  public:
-  static RuntimePermissionScript& getInstance() { return Service<RuntimePermissionScript>(); }
+  static RuntimePermissionScript& getInstance() {
+    static RuntimePermissionScript instance;
+    return instance;
+  }
 
   void setReceiverName(const std::string& name) {
     _receiverName = name;
