@@ -67,7 +67,9 @@ bool StartProgram(const std::vector<std::string>& arguments) {
   for (int look = 0; look < 75; ++look) {
     std::this_thread::sleep_for(std::chrono::milliseconds(20));
     int status = 0;
-    if (waitpid(child, &status, WNOHANG) != 0) return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+    if (const pid_t ended = waitpid(child, &status, WNOHANG); ended != 0) {
+      return ended == child && WIFEXITED(status) && WEXITSTATUS(status) == 0;
+    }
   }
   std::thread([child] { waitpid(child, nullptr, 0); }).detach();
   return true;

@@ -8,6 +8,7 @@
 #include "engine/ui/pointer.h"
 #include "scenes/common/services.h"
 #include "sdk_bridge/plugin_manager.h"
+#include "shell/promo/shipped_page.h"
 #include "support/game_test.h"
 
 namespace quillomar {
@@ -87,12 +88,17 @@ TEST_F(StandIns, SharingSucceedsOnlyWhenTheMailProgramTookThePicture) {
                                          "--attach", picture));
 }
 
-TEST_F(StandIns, OnlyWebPagesAreOpened) {
-  hub().rateTool().OpenUrl("https://example.org/");
+TEST_F(StandIns, OnlyWebPagesAndTheGamesOwnAreOpened) {
+  const std::string web = "https://example.org/", own = ShippedPageUrl("privacy");
+  hub().rateTool().OpenUrl(web);
+  EXPECT_TRUE(app::OpenUrl(own));
   EXPECT_FALSE(scene::Find("/Toast"));
-  hub().rateTool().OpenUrl("--help");
+
+  for (const std::string& other : Command{"", "--help", "file:///bin/sh", ShippedPageUrl("../x")}) {
+    EXPECT_FALSE(app::OpenUrl(other)) << other;
+  }
   EXPECT_TRUE(scene::Find("/Toast"));
-  EXPECT_THAT(started, ElementsAre(Command{"xdg-open", "https://example.org/"}));
+  EXPECT_THAT(started, ElementsAre(Command{"xdg-open", web}, Command{"xdg-open", own}));
 }
 
 TEST_F(StandIns, QuitEndsTheGame) {

@@ -111,9 +111,7 @@ void AndroidStandIn::DefineInternalManager() {
   sdk.Answers("isRate", [](auto&) { return false; });
   sdk.Does("showMoreGame", [](auto&) { ShowToast("There are no other games here."); });
   sdk.Does("doNewsBlast", [this](auto&) { Reply(m_internalReceiver, "NBViewDidNotShow"); });
-  sdk.Does("openUrl", [](auto& url) {
-    if (!app::OpenUrl(TextAt(url, 0))) ShowToast("The page could not be opened.");
-  });
+  sdk.Does("openUrl", [](auto& url) { app::OpenUrl(TextAt(url, 0)); });
 
   sdk.Does("sendMailByIntent", [this](auto& mail) { Mail(TextAt(mail, 0), TextAt(mail, 1), {}); });
   sdk.Does("sendEmailAndFilePic",
