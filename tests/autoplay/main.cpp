@@ -6,6 +6,8 @@
 #include <cstdlib>
 
 #include "autoplay/play_through.h"
+#include "autoplay/repeat.h"
+#include "autoplay/temporary_folder.h"
 #include "desktop/game.h"
 #include "desktop/system.h"
 #include "engine/core/clock.h"
@@ -19,6 +21,7 @@ namespace fs = std::filesystem;
 
 struct Options {
   int cake = 1;
+  int repeat = 0;
   std::string size = "640x960";
   bool ads = false;
   std::string save;
@@ -28,6 +31,9 @@ struct Options {
 
 void Describe(CLI::App& app, Options& options) {
   app.add_option("--cake", options.cake, "The cake to make")->check(CLI::Range(1, 4));
+  app.add_option("--repeat", options.repeat, "Make it N times, and fail if anything piles up")
+      ->type_name("N")
+      ->check(CLI::Range(3, 1000));
   app.add_option("--size", options.size, "The window's size in pixels")
       ->type_name("WxH")
       ->check([](const std::string& size) { return desktop::ParseSize(size) ? "" : "not WxH"; });
@@ -36,24 +42,6 @@ void Describe(CLI::App& app, Options& options) {
   app.add_option("--assets", options.assets, "The assets folder")->check(CLI::ExistingDirectory);
   app.add_option("--shots", options.shots, "Save a picture of each step in this folder");
 }
-
-class TemporaryFolder {
- public:
-  TemporaryFolder() {
-    if (!mkdtemp(m_path.data())) throw std::runtime_error("Cannot make " + m_path);
-  }
-  TemporaryFolder(const TemporaryFolder&) = delete;
-  TemporaryFolder& operator=(const TemporaryFolder&) = delete;
-  ~TemporaryFolder() {
-    std::error_code ignored;
-    fs::remove_all(m_path, ignored);
-  }
-
-  const std::string& path() const { return m_path; }
-
- private:
-  std::string m_path = fs::temp_directory_path() / "quillomar-autoplay-XXXXXX";
-};
 
 /// Prints what the game logs, and counts the lines that fail the run.
 class FaultCounter {
@@ -91,7 +79,11 @@ void Play(const Options& options) {
     std::fflush(stdout);
   });
   StartGame(player);
-  MakeCake(player, options.cake);
+  if (options.repeat > 0) {
+    RepeatCake(player, options.cake, options.repeat);
+  } else {
+    MakeCake(player, options.cake);
+  }
   player.Step("done");
 }
 

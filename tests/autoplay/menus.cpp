@@ -32,15 +32,19 @@ void GoToMap(Player& player) {
   WaitForPage(player, "MapPage");
 }
 
+void CloseRateUs(Player& player) {
+  const Ref<Object> rateUs = scene::Find("RateUsPopUp");
+  if (!rateUs) return;
+  const Ref<Object> close = player.WaitFor("Container/Close");
+  player.WaitUntilInReach(close);
+  player.Step("close-rate-us");
+  player.Tap(close);
+  player.WaitUntilGone(rateUs);
+}
+
 void ChooseCake(Player& player, int cake) {
   player.Step("map-intro");
-  if (const Ref<Object> rateUs = scene::Find("RateUsPopUp")) {
-    const Ref<Object> close = player.WaitFor("Container/Close");
-    player.WaitUntilInReach(close);
-    player.Step("close-rate-us");
-    player.Tap(close);
-    player.WaitUntilGone(rateUs);
-  }
+  CloseRateUs(player);
 
   const Ref<Object> button = player.WaitFor("horse_" + std::to_string(cake));
   player.WaitUntilInReach(button);

@@ -14,6 +14,8 @@ void Launch(Player& player);
 void WatchHomeIntro(Player& player);
 /// From the home page, until the map shows.
 void GoToMap(Player& player);
+/// Closes the map's request for a rating, if there is one.
+void CloseRateUs(Player& player);
 /// On the map, taps cake 1 to 4 and waits until the game asks for the level. A request for a rating
 /// is closed first.
 void ChooseCake(Player& player, int cake);

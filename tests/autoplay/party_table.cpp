@@ -207,12 +207,13 @@ void FinishLevel(Player& player) {
   const auto counts = [] {
     return glm::ivec2(prefs::GetInt("play_lv_times"), prefs::GetInt("lv_complete_count"));
   };
-  const glm::ivec2 before = counts();
+  // After every third cake the map asks for a rating, and starts the first count afresh.
+  const glm::ivec2 expected((counts().x + 1) % 3, counts().y + 1);
   player.WaitUntilInReach(ui()->btnNext);
   player.Step("finish");
   TapNext(player);
   WaitForPage(player, "MapPage");
-  if (counts() != before + 1) player.GiveUp("the finished cake was not counted once");
+  if (counts() != expected) player.GiveUp("the finished cake was not counted once");
 }
 
 void PlayPartyTable(Player& player, int cake) {
