@@ -118,12 +118,12 @@ TEST_F(BaseToolTest, ItTurnsRoundAtTheEdgesAndKeepsFacingThatWay) {
 }
 
 TEST_F(BaseToolTest, ASidewaysSwipeTurnsItsBarAndAnUpwardOneLiftsIt) {
-  const auto bar = AddGroup(canvas, "Bar", {200, 0, 0})->Add<PageView>();
+  const auto bar = AddGroup(canvas, "Bar", {-300, 0, 0})->Add<PageView>();
   bar->object()->sizeDelta = {400, 100};
   bar->vertical = false;
   bar->content = AddGroup(bar->object(), "Content");
   bar->content->sizeDelta = {800, 100};
-  icon->SetParent(AddGroup(bar->content, "First"));
+  icon->SetParent(AddGroup(bar->content, "First"), Keep::Local);
   AddGroup(bar->content, "Second", {400, 0, 0});
   drag->dragOnPointerDown = false;
   drag->DragValidCheckEvent.Add(tool.get(), &BaseTool::DragValidCheck);
