@@ -22,6 +22,8 @@ struct CakeType {
 };
 
 constexpr int kFrostingWidth = 313;
+/// The colours that a layer can be given count from 1, for 0 is the plain batter.
+constexpr int kColourCount = 5;
 
 /// Whatever is stored, there is a cake to make.
 const CakeType& ChosenCakeType();

@@ -50,7 +50,7 @@ void GameViewController::SetUpCakeType() {
 
   AudioManager::Instance()->PlayBgMusic(type.music, true);
 
-  tween::LocalMoveY(type.fat ? tableFat : table, type.tableY, 0.01f);
+  tween::LocalMoveY(stand(), type.tableY, 0.01f);
   for (int i = 0; i < type.layers; ++i)
     tween::LocalMoveY(plateOnTable->child(i), type.plateY[i], 1);
   if (type.layers > 1) {

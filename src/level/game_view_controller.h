@@ -109,6 +109,8 @@ class GameViewController : public BaseGameViewController {
   /// Paints the frosting under the finger.
   void Tick() override;
   void OnAllToolsDone() override {}
+  /// Not this level's way out, which is the Next button after the eating.
+  void OnGameDone() override { BaseGameViewController::OnGameDone(); }
 
   // ---- Shared by the steps
 
@@ -192,6 +194,8 @@ class GameViewController : public BaseGameViewController {
   };
   Layer layer(int index) const;
   int layerCount() const { return _threeLayer ? 3 : _twoLayer ? 2 : 1; }
+  Ref<Object> stand() const { return _isFat ? tableFat : table; }
+  void ShowPans(bool shown);
 
   void SetUpCakeType();
   Routine Shake(Ref<Object> tool, float shakeValue, float time, int loops);
@@ -237,7 +241,7 @@ class GameViewController : public BaseGameViewController {
   Ref<Object> nextCream() const;
   Routine BringCreamSpoon(Ref<Object> creamSpoon);
   Routine LayCream(Ref<Object> creamSpoon, Ref<Object> cream);
-  Routine FinishCream(Ref<Object> creamSpoon, Ref<Object> cream);
+  Routine FinishCream(Ref<Object> creamSpoon);
 
   /// The cake's frosting bar, its streaming pictures less their number, and the bar that follows.
   struct Frosting {

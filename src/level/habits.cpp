@@ -26,15 +26,22 @@ void Play(const std::string& sound, float delay) {
   AudioManager::Instance()->PlaySoundEffect(sound, 1, delay);
 }
 
-void Praise(float delay) {
-  const auto& voices = LevelPageManager::Instance()->gameViewController->decorationSoundName;
-  Play("Vo/" + voices[random::Int(0, static_cast<int>(voices.size()))], delay);
+std::string AnyOf(std::span<const std::string> voices) {
+  return voices[random::Int(0, static_cast<int>(voices.size()))];
 }
 
-void Sparkle() {
+void Praise(float delay) {
+  Play("Vo/" + AnyOf(LevelPageManager::Instance()->gameViewController->decorationSoundName), delay);
+}
+
+void SilentSparkle() {
   const Ref<Emitter> particle = LevelPageManager::Instance()->quanpingParticle;
   particle->object()->SetPosition({0, 0, 0});
   particle->Play();
+}
+
+void Sparkle() {
+  SilentSparkle();
   Play("UI/shiny");
 }
 
@@ -56,6 +63,11 @@ void Lock(ObjectOf item) { item->Get<BaseTool>()->SetDragEnable(false); }
 void Unlock(ObjectOf item) { item->Get<BaseTool>()->SetDragEnable(true); }
 void SwitchDrag(ObjectOf item, bool on) { item->Get<UIDrag>()->SetEnabled(on); }
 void SendBack(ObjectOf item) { item->Get<UIDrag>()->BackPosition(); }
+
+void ResetPress(ObjectOf item) {
+  Lock(item);
+  Unlock(item);
+}
 
 Routine FlyHome(Ref<Object> item) {
   const auto isHome = std::make_shared<bool>(false);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <span>
 #include <string>
 
 #include "engine/render/sprite_renderer.h"
@@ -20,8 +21,11 @@ Ref<Image> ImageOf(ObjectOf object);
 void ShowFrame(ObjectOf object, int frame);
 
 void Play(const std::string& sound, float delay = 0);
+/// One of the voices, by chance.
+std::string AnyOf(std::span<const std::string> voices);
 void Praise(float delay = 0);
-/// The full-screen sparkle and its chime.
+/// The full-screen sparkle, without and with its chime.
+void SilentSparkle();
 void Sparkle();
 /// The small sparkle, at a thing, and its chime.
 void SmallBurst(ObjectOf place);
@@ -36,6 +40,8 @@ void UnblockInput(float delay = 0);
 /// Ends the item's drag, if any, and lets nobody pick it up until it is unlocked.
 void Lock(ObjectOf item);
 void Unlock(ObjectOf item);
+/// Ends the item's drag, and leaves it free for another.
+void ResetPress(ObjectOf item);
 /// Enables or disables the item's drag component, by which the scene makes it wait for its turn.
 void SwitchDrag(ObjectOf item, bool on);
 void SendBack(ObjectOf item);

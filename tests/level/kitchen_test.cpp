@@ -3,17 +3,13 @@
 #include <algorithm>
 #include <random>
 
-#include "autoplay/player_test.h"
 #include "engine/animation/emitter.h"
 #include "engine/core/screen.h"
-#include "engine/io/prefs.h"
 #include "engine/ui/button.h"
 #include "game_ui/display/display_sprite_frames.h"
 #include "game_ui/indicators/progress_indicator.h"
 #include "interaction/ui_drag.h"
-#include "level/game_view_controller.h"
-#include "level/habits.h"
-#include "scenes/common/services.h"
+#include "level/level_test.h"
 #include "tools/painting/render_texture_painter.h"
 
 namespace quillomar::Level1 {
@@ -22,16 +18,8 @@ namespace {
 using namespace autoplay;
 using testing::ElementsAre;
 
-class KitchenTest : public PlayerTest {
+class KitchenTest : public LevelTest {
  protected:
-  KitchenTest() { Assemble(AddServices); }
-
-  void Open(const std::string& cake) {
-    prefs::SetString("ChooseType", cake);
-    scene::Load("Level1");
-    view = scene::FindFirst<GameViewController>();
-  }
-
   void MakeBatter() {
     AddDryIngredients(player);
     Stir(player, "Spoon", "dry");
@@ -42,12 +30,6 @@ class KitchenTest : public PlayerTest {
     CombineMixes(player);
     Stir(player, "Mixer", "batter");
   }
-
-  int Heard(const std::string& sound) const {
-    return static_cast<int>(std::ranges::count(sounds, sound));
-  }
-
-  Ref<GameViewController> view;
 };
 
 int FrameOf(Ref<Object> object) { return object->Get<DisplaySpriteFrames>()->displayIndex; }

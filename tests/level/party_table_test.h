@@ -1,28 +1,18 @@
 #pragma once
 
-#include <algorithm>
-
 #include "autoplay/kitchen.h"
 #include "autoplay/party_table.h"
-#include "autoplay/player_test.h"
-#include "engine/io/prefs.h"
 #include "level/cake/bars.h"
-#include "level/game_view_controller.h"
-#include "level/habits.h"
-#include "scenes/common/services.h"
+#include "level/level_test.h"
 
 namespace quillomar::Level1 {
 
 /// The level from the plating on. Each of these plays cake 1 to 4 from the flour, as far as it
 /// says.
-class PartyTableTest : public PlayerTest {
+class PartyTableTest : public LevelTest {
  protected:
-  PartyTableTest() { Assemble(AddServices); }
-
   void BakeLayers(int cake) {
-    prefs::SetString("ChooseType", "horse_" + std::to_string(cake));
-    scene::Load("Level1");
-    view = scene::FindFirst<GameViewController>();
+    Open("horse_" + std::to_string(cake));
     autoplay::PlayKitchen(player);
     autoplay::TapNext(player);
   }
@@ -53,12 +43,6 @@ class PartyTableTest : public PlayerTest {
     autoplay::Decorate(player, cake);
     autoplay::TapNext(player);
   }
-
-  int Heard(const std::string& sound) const {
-    return static_cast<int>(std::ranges::count(sounds, sound));
-  }
-
-  Ref<GameViewController> view;
 };
 
 }  // namespace quillomar::Level1

@@ -17,12 +17,10 @@ TEST_F(PlatingTest, EachHandTipPointsAtTheCreamJustLaid) {
     DipSpoon(player, number);
     const Ref<Object> blob = (number == 1 ? view->IceCream : view->IceCream1)->child(0);
     EXPECT_TRUE(blob->activeInHierarchy());
-    const auto handIsOnBlob = [&] {
-      return ui()->handTip->activeSelf() &&
-             glm::distance(Vec2(ui()->handTip->position()), Vec2(blob->position())) < 0.01f;
-    };
-    PlayUntil(handIsOnBlob, 3);
+    PlayUntilHandIsOn(blob);
     SmoothCream(player, number);
+    // The way of the next layer leads to the lower cream both times.
+    PlayUntilHandIsOn(view->IceCream->child(number - 1));
   }
 }
 

@@ -3,7 +3,6 @@
 #include <array>
 
 #include "engine/animation/skeleton.h"
-#include "engine/core/random.h"
 #include "game_ui/display/change_skin.h"
 #include "game_ui/display/display_sprite_frames.h"
 #include "interaction/sprite_drag.h"
@@ -22,23 +21,30 @@ struct Neighbours {
   int back, next;
 };
 
-/// By the index of a bar whose icons call ChangeChoose.
-constexpr std::array<Neighbours, bars::kFirstStickers> kNeighbours{{
-    {10, 1},
-    {0, 2},
-    {1, 14},  // one layer
-    {11, 4},
-    {3, 5},
-    {4, 6},
-    {5, 15},   // two layers
-    {12, 16},  // three layers
-    {13, 9},
-    {8, 19},  // fat
-    {kNoBar, 11},
-    {kNoBar, 12},
-    {11, 13},
-    {kNoBar, 14}  // the frostings
-}};
+/// A chain runs through neighbouring bars, except where it comes from its frosting and where it
+/// goes on to its stickers.
+Neighbours NeighboursOf(int bar) {
+  switch (bar) {
+    case 0:
+      return {10, 1};
+    case 2:
+      return {1, 14};
+    case 3:
+      return {11, 4};
+    case 6:
+      return {5, 15};
+    case 7:
+      return {12, 16};
+    case 8:
+      return {13, 9};
+    case 9:
+      return {8, 19};
+    case 12:
+      return {11, 13};
+    default:
+      return {bars::IsFrosting(bar) ? kNoBar : bar - 1, bar + 1};
+  }
+}
 
 /// The group of each bar from bars::kFirstStickers on.
 constexpr std::array kStickerGroups{0, 0, 1, 2, 3, 0, 1};
@@ -63,10 +69,7 @@ Ref<Object> GameViewController::decorationRoot() const {
   return decTarget.at(0)->object()->parent();
 }
 
-void GameViewController::SayYummy() {
-  const int count = static_cast<int>(decorationSoundName1.size());
-  PlayRandomSounds(decorationSoundName1[random::Int(0, count)]);
-}
+void GameViewController::SayYummy() { PlayRandomSounds(AnyOf(decorationSoundName1)); }
 
 void GameViewController::MoveToBar(int bar, int stickerSteps) {
   stickNum += stickerSteps;
@@ -107,7 +110,7 @@ void GameViewController::ChangeChoose(Ref<Object> icon) {
 
   const Ref<DisplaySpriteFrames> target = decTarget.at(bar);
   SmallBurst(target);
-  const Neighbours neighbours = kNeighbours.at(bar);
+  const Neighbours neighbours = NeighboursOf(bar);
   const bool isStickers = bar == bars::kUnicornStickers;
   OfferNext([=, this] { MoveToBar(neighbours.next, isStickers ? 1 : 0); });
   if (neighbours.back != kNoBar) ShowFowardStepBtn([=, this] { MoveToBar(neighbours.back); });

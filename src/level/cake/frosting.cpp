@@ -90,8 +90,7 @@ void GameViewController::Tick() {
 }
 
 void GameViewController::PaintOver(Ref<ScribbleTool> tool) {
-  Lock(tool);
-  Unlock(tool);
+  ResetPress(tool);
   SendBack(tool);
   ShowBareCake(false);
   spoon1->Get<SpoonPos>()->SetEnabled(false);

@@ -70,10 +70,10 @@ void GameViewController::SmearIceCream(Tool tool) {
   const Ref<Object> cream = nextCream();
   if (!cream) return;
   ChangeMixPic(SpriteOf(cream->child(kBlob)), SpriteOf(cream->child(kSmoothed)),
-               [=, this] { StartRoutine(FinishCream(tool->object(), cream)); });
+               [=, this] { StartRoutine(FinishCream(tool->object())); });
 }
 
-Routine GameViewController::FinishCream(Ref<Object> creamSpoon, Ref<Object> cream) {
+Routine GameViewController::FinishCream(Ref<Object> creamSpoon) {
   ++creamNum;
   Lock(creamSpoon);
   SendBack(creamSpoon);
@@ -82,18 +82,17 @@ Routine GameViewController::FinishCream(Ref<Object> creamSpoon, Ref<Object> crea
   // A layer leaves this group for good when it is put on the cake.
   const Ref<Object> nextLayer = cakeOnTable->child(0);
   SwitchDrag(nextLayer, true);
-  HandTip(nextLayer, cream->child(kSmoothed));
+  HandTip(nextLayer, IceCream->child(creamNum == 1 ? kBlob : kSmoothed));
 }
 
 void GameViewController::AddCream(Tool tool) {
   HideHandTip();
-  Lock(tool);
-  Unlock(tool);
+  ResetPress(tool);
   SendBack(tool);
   tool->object()->Get<ScribbleTool>()->SetEnabled(true);
   tool->object()->child(0)->SetActive(true);
   Destroy(tool);
-  StartRoutine(DelayCallBack(0.6f, [this] { HandTip(spoon, _isFat ? tableFat : table); }));
+  StartRoutine(DelayCallBack(0.6f, [this] { HandTip(spoon, stand()); }));
 }
 
 void GameViewController::OpenFrosting() {

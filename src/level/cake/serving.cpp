@@ -1,13 +1,11 @@
 // The finished cake takes a bow, is eaten as often as the child likes, and the level ends.
 
 #include "ads/ads_manager.h"
-#include "engine/animation/emitter.h"
 #include "engine/io/prefs.h"
 #include "game_ui/display/display_sprite_frames.h"
 #include "interaction/sprite_drag.h"
 #include "level/game_view_controller.h"
 #include "level/habits.h"
-#include "level/level_page_manager.h"
 #include "shell/loading/loading.h"
 #include "shell/unlock_manager.h"
 #include "tools/painting/paint_complete_checker.h"
@@ -90,9 +88,7 @@ void GameViewController::Eating(Ref<RenderTexturePainter> completeName) {
   completeName->ClearCanvas();
   botton->SetActive(false);
   Play("Vo/eatagain");
-  const Ref<Emitter> particle = LevelPageManager::Instance()->quanpingParticle;
-  particle->object()->SetPosition({0, 0, 0});
-  particle->Play();
+  SilentSparkle();
   StartRoutine(OfferSeconds());
 }
 

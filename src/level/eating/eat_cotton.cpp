@@ -1,7 +1,6 @@
 #include "level/eating/eat_cotton.h"
 
 #include "engine/core/input.h"
-#include "engine/core/random.h"
 #include "engine/physics/collider.h"
 #include "engine/render/camera.h"
 #include "game_ui/display/display_sprite_frames.h"
@@ -44,7 +43,7 @@ void EatCotton::Tick() {
   if (++nums == kTapsPerGem) {
     nums = 0;
     InsGem();
-    Play("Vo/" + decorationSoundName[random::Int(0, 3)]);
+    Play("Vo/" + AnyOf(std::span(decorationSoundName).first(3)));
   }
   PlayAtPointer(click);
 }

@@ -4,7 +4,6 @@
 #include <string>
 #include <vector>
 
-#include "engine/animation/emitter.h"
 #include "engine/core/scene.h"
 #include "level/eating/rainbow_meter.h"
 
@@ -28,6 +27,7 @@ class EatCotton : public RainbowMeter {
   float completeRate = 0.9f;
   /// Taps since the last gem.
   int nums = 0;
+  /// One of the first three follows each gem.
   std::array<std::string, 4> decorationSoundName{"yummy", "tasty", "sweet", "delicious"};
   /// Holds the gems, at the world's origin.
   Ref<Object> parent;
@@ -42,6 +42,8 @@ class EatCotton : public RainbowMeter {
   Ref<Emitter> boom;
   /// Active while the meter is full.
   Ref<Object> lizi;
+  /// Has no effect: the rainbow is always there to be raised.
+  bool _openRainBow = true;
 
   /// One bite, at the pointer.
   void ClickTool();

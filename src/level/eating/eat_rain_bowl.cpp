@@ -6,7 +6,10 @@
 namespace quillomar::Level1 {
 
 void EatRainBowl::Tick() {
-  if (input::pointerWentDown()) log::Debug(std::to_string(++num));
+  if (input::pointerWentDown()) {
+    ++num;
+    log::Debug(std::to_string(num));
+  }
   if (Drain(0.3f) && num >= 11) fire->Play();
 }
 

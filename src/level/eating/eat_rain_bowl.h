@@ -1,6 +1,5 @@
 #pragma once
 
-#include "engine/animation/emitter.h"
 #include "level/eating/rainbow_meter.h"
 
 namespace quillomar::Level1 {
@@ -8,8 +7,6 @@ namespace quillomar::Level1 {
 /// The rainbow meter alone. Any press fills it, and near the top it plays `fire`.
 class EatRainBowl : public RainbowMeter {
  public:
-  Ref<Emitter> fire;
-
   void Tick() override;
 };
 

@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "engine/core/object.h"
+#include "engine/animation/emitter.h"
 
 namespace quillomar::Level1 {
 
@@ -14,6 +14,8 @@ class RainbowMeter : public Component {
 
   /// Objects with sprites, in the order in which they light.
   Ref<Object> rainBow, rainBow1, rainBow2, rainBow3, rainBow4;
+  /// For a meter that celebrates near its top.
+  Ref<Emitter> fire;
   int num = 0;
   /// Since the last drain step.
   float time = 0;

@@ -81,6 +81,7 @@ Routine GameViewController::BringMixer() {
   Play("Vo/movein", 2);
   co_await HopIn(mixMachine);
   Play("Vo/6");
+  RunMixer(mixMachine, false);
 }
 
 Routine GameViewController::FinishButterMix(Tool mixer) {

@@ -3,6 +3,7 @@
 #include "engine/animation/emitter.h"
 #include "engine/io/resources.h"
 #include "engine/ui/button.h"
+#include "game_ui/display/change_skin.h"
 #include "game_ui/display/display_sprite_frames.h"
 #include "interaction/ui_drag.h"
 #include "level/game_view_controller.h"
@@ -36,7 +37,7 @@ void GameViewController::HideWaterColor() {
 }
 
 void GameViewController::ChangeBakeColorAndBowlColor(Ref<Object> go) {
-  SetLayerColour(std::stoi(go->name.substr(go->name.rfind('_') + 1)));
+  SetLayerColour(NumberInName(go->name));
   StartRoutine(DripColour(go));
 }
 

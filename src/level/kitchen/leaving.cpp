@@ -24,13 +24,13 @@ constexpr Place kPlaces[3][3] = {
 void GameViewController::LeaveKitchen() {
   StartRoutine(DelayCallBack(1.5f, [this] {
     PluginManager::Instance()->adsPlugin().ShowAd(AdType::AdTypeInterstitialAds);
-    for (int i = 0; i < 3; ++i) layer(i).pan->SetActive(false);
+    ShowPans(false);
     Oven->SetActive(false);
     // Its rack goes too: the last pan left that target live, and it would take taps from the cake.
     Oven->parent()->SetActive(false);
     OvenInUI->SetActive(false);
     ShowFrame(bg2, 1);
-    tween::LocalMoveX(_isFat ? tableFat : table, 0, 1);
+    tween::LocalMoveX(stand(), 0, 1);
   }));
   tween::Fade(SpriteOf(shlf), 1, 1).Delayed(3);
   if (_oneLayer) tween::Fade(SpriteOf(creamBowl), 0, 0.01f);
@@ -50,7 +50,7 @@ Routine GameViewController::BringLayers() {
     lastMove = SlideIn(cakeOnTable->child(i), place.layer).Delayed(delay);
   }
   co_await lastMove;
-  HandTip(cakeOnTable->child(0), _isFat ? tableFat : table);
+  HandTip(cakeOnTable->child(0), stand());
 }
 
 }  // namespace quillomar::Level1

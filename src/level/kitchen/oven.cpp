@@ -76,6 +76,10 @@ Routine GameViewController::ShelvePan(Tool pan) {
   SpriteOf(Oven->child(kDoorUp))->sortingLayer = "UI";
 }
 
+void GameViewController::ShowPans(bool shown) {
+  for (int i = 0; i < 3; ++i) layer(i).pan->SetActive(shown);
+}
+
 void GameViewController::MaxButton(Callback callBack) {
   BlockInput();
   Zoom(Oven->child(kBody), {3.72f, -1.96f, -0.05f}, 2);
@@ -86,7 +90,7 @@ void GameViewController::MaxButton(Callback callBack) {
     UnblockInput();
     if (callBack) callBack();
   });
-  for (int i = 0; i < 3; ++i) layer(i).pan->SetActive(false);
+  ShowPans(false);
   tween::Fade(ImageOf(OvenInUI->child(kStartButton)), 0, 0.01f);
 }
 
@@ -97,7 +101,7 @@ void GameViewController::MinButton(Callback callBack) {
   Zoom(red, {-97, 257, 0}, 1);
   Zoom(Oven->child(kPanel), {0, 2.52f, -0.05f}, 1).OnComplete([this, callBack] {
     if (callBack) callBack();
-    for (int i = 0; i < 3; ++i) layer(i).pan->SetActive(true);
+    ShowPans(true);
   });
   tween::Fade(ImageOf(OvenInUI->child(kStartButton)), 1, 0.01f).Delayed(1);
 }

@@ -3,11 +3,10 @@
 
 #include "engine/io/resources.h"
 #include "game_ui/display/display_sprite_frames.h"
-#include "interaction/ui_drag.h"
 #include "level/habits.h"
 #include "scenes/cake/party.h"
 #include "scenes/common/props.h"
-#include "tools/collision_trigger_tool.h"
+#include "scenes/common/tool_icons.h"
 #include "tools/painting/scribble_tool.h"
 
 namespace quillomar::Level1 {
@@ -15,6 +14,7 @@ namespace {
 
 /// The height of the side of a sponge in its picture.
 constexpr float kSpongeHeight = 1.5f;
+constexpr float kReach = 0.6f;
 constexpr Vec2 kSpoonRest{130, -335};
 
 /// A sponge is a little lower than its tier, so that the frosting hides all of it.
@@ -35,17 +35,6 @@ Ref<Collider> AddTarget(ObjectOf object, Vec2 size, Vec2 offset = {}) {
   target->offset = offset;
   target->SetEnabled(false);
   return target;
-}
-
-Ref<UIDrag> AddDrag(const Party& party, Ref<Object> icon) {
-  const Ref<UIDrag> drag = icon->Add<UIDrag>();
-  drag->dragingParentNode = party.icons;
-  drag->triggerType = UIDrag::TriggerType::Circle;
-  drag->triggerRadius = 0.6f;
-  drag->releaseAutoBack = true;
-  drag->backEffect = UIDrag::DragBackEffect::TweenPosition;
-  drag->tweenEase = Ease::OutQuad;
-  return drag;
 }
 
 void AddFurniture(const Party& party, Ref<Object> furniture) {
@@ -105,14 +94,12 @@ void AddLayerIcon(const Party& party, int index, const std::vector<SpritePtr>& s
           ->object();
   icon->localScale = scale;
   icon->Add<DisplaySpriteFrames>(sponges);
-  const Ref<UIDrag> drag = AddDrag(party, icon);
+  const Ref<UIDrag> drag = AddHomingDrag(icon, party.icons, kReach);
   drag->dragChangeScale = 1.6f;
   drag->SetEnabled(index == 0);
 
-  const Ref<CollisionTriggerTool> tool = icon->Add<CollisionTriggerTool>();
-  tool->colliders = {place};
+  const Ref<CollisionTriggerTool> tool = AddTrigger(icon, {place});
   tool->sendHoverEvtOnce = true;
-  tool->startDragSoundPath = "UI/pick_up";
   tool->onHoverCollisionsEvt.Bind([=] { view->PutCakeOnPlate(tool); });
 }
 
@@ -144,15 +131,11 @@ Ref<Object> AddCreamSpoon(const Party& party, int number, Ref<Collider> bowl, Re
   blob->localScale = Vec3(0.65f);
   blob->SetActive(false);
 
-  const Ref<CollisionTriggerTool> dip = spoon->Add<CollisionTriggerTool>();
-  dip->colliders = {bowl};
+  const Ref<CollisionTriggerTool> dip = AddTrigger(spoon, {bowl});
   dip->sendHoverEvtOnce = true;
-  dip->startDragSoundPath = "UI/pick_up";
   dip->onHoverCollisionsEvt.Bind([=] { view->putCream(dip); });
 
-  const Ref<CollisionTriggerTool> smear = spoon->Add<CollisionTriggerTool>();
-  smear->colliders = {cream->GetInChildren<Collider>()};
-  smear->startDragSoundPath = "UI/pick_up";
+  const Ref<CollisionTriggerTool> smear = AddTrigger(spoon, {cream->GetInChildren<Collider>()});
   smear->onStayInCollisionsEvt.Bind([=] { view->SmearIceCream(smear); });
   smear->SetEnabled(false);
   return spoon;
@@ -165,7 +148,7 @@ Ref<Object> AddSpoon(const Party& party, const std::string& name, int picture, V
   const Ref<Object> spoon =
       AddImage(holder, name, "cake/spoon_" + std::to_string(picture), {kOffStage, 0})->object();
   spoon->pivot = {0.24f, 0.69f};
-  AddDrag(party, spoon);
+  AddHomingDrag(spoon, party.icons, kReach);
   // A pen that could be picked up would paint before any pattern is chosen.
   const Ref<ScribbleTool> pen = spoon->Add<ScribbleTool>();
   pen->SetEnabled(false);
@@ -184,7 +167,7 @@ void AddPlating(const Party& party, Ref<Object> furniture) {
   view->cake = AddGroup(holder, "BareCake");
   view->plateOnTable = AddGroup(party.icons, "Plates");
   view->cakeOnTable = AddGroup(party.icons, "BakedLayers");
-  const std::vector<SpritePtr> sponges = LoadNumbered(party.design.sponges, 0, 5);
+  const std::vector<SpritePtr> sponges = LoadNumbered(party.design.sponges, 0, kColourCount);
   for (int i = 0; i < party.type.layers; ++i) {
     AddLayerIcon(party, i, sponges, AddPlace(party, i, sponges));
   }

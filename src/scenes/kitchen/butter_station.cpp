@@ -46,11 +46,9 @@ void AddShortening(const Kitchen& kitchen) {
   Stand(dip, 210, -58);
   dip->onHoverCollisionsEvt.Bind([=] { view->ScoopShortening(dip); });
 
-  const Ref<CollisionTriggerTool> drop = scoop->Add<CollisionTriggerTool>();
+  const Ref<CollisionTriggerTool> drop = AddTrigger(scoop, {AddBowlTarget(dollop, {0, 0.4f})});
   drop->SetEnabled(false);
-  drop->colliders = {AddBowlTarget(dollop, {0, 0.4f})};
   drop->tool_default_go = dip->tool_default_go;
-  drop->startDragSoundPath = dip->startDragSoundPath;
   drop->onHoverCollisionsEvt.Bind([=] { view->PutShorteningInStep2(scoop); });
 }
 

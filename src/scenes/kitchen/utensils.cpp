@@ -89,22 +89,11 @@ Ref<CollisionTriggerTool> AddItem(Ref<Object> parent, std::string name, SpritePt
   if (sprite) item->pivot = sprite->pivot;
   item->Add<Image>(std::move(sprite))->SetNativeSize();
 
-  const Ref<UIDrag> drag = item->Add<UIDrag>();
+  const Ref<UIDrag> drag = AddHomingDrag(item, parent, 0.8f);
   drag->SetCanDrag(false);
-  drag->dragingParentNode = parent;
   // The steps scale items themselves, and a tween of the drag's would fight theirs.
   drag->dragChangeScale = 0;
-  // Wide, because the icon lags behind a quick finger.
-  drag->triggerType = UIDrag::TriggerType::Circle;
-  drag->triggerRadius = 0.8f;
-  drag->releaseAutoBack = true;
-  drag->backEffect = UIDrag::DragBackEffect::TweenPosition;
-  drag->tweenEase = Ease::OutQuad;
-
-  const Ref<CollisionTriggerTool> tool = item->Add<CollisionTriggerTool>();
-  tool->colliders = std::move(targets);
-  tool->startDragSoundPath = "UI/pick_up";
-  return tool;
+  return AddTrigger(item, std::move(targets));
 }
 
 void Stand(Ref<CollisionTriggerTool> item, float width, float y) {

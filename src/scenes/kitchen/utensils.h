@@ -1,9 +1,10 @@
 #pragma once
 
 #include "game_ui/display/display_sprite_frames.h"
+#include "level/cake_type.h"
 #include "level/habits.h"
 #include "scenes/common/props.h"
-#include "tools/collision_trigger_tool.h"
+#include "scenes/common/tool_icons.h"
 
 /// What the kitchen's stations are made of. A `picture` is a name in the "kitchen" folder.
 namespace quillomar::Level1 {
@@ -30,7 +31,6 @@ constexpr Vec3 kBowlPlace{0, -1.2f, 0};
 constexpr Vec2 kBowlPivot{0.5f, 0.742f};
 /// The canvas y of the row at the back of the counter, where things wait to be picked up.
 constexpr float kBackRow = 80;
-constexpr int kColourCount = 5;
 
 SpritePtr Picture(const std::string& picture, Vec2 pivot = {0.5f, 0.5f});
 /// One picture for each colour, from the plain batter's 0 or from 1.
