@@ -4,10 +4,12 @@
 
 #include <CLI/CLI.hpp>
 #include <cstdlib>
+#include <optional>
 
 #include "autoplay/play_through.h"
 #include "autoplay/repeat.h"
 #include "autoplay/temporary_folder.h"
+#include "autoplay/wild.h"
 #include "desktop/game.h"
 #include "desktop/system.h"
 #include "engine/core/clock.h"
@@ -24,6 +26,7 @@ struct Options {
   int repeat = 0;
   std::string size = "640x960";
   bool ads = false;
+  std::optional<std::uint64_t> wild;
   std::string save;
   std::string assets = desktop::DefaultAssetsFolder();
   std::string shots;
@@ -38,6 +41,9 @@ void Describe(CLI::App& app, Options& options) {
       ->type_name("WxH")
       ->check([](const std::string& size) { return desktop::ParseSize(size) ? "" : "not WxH"; });
   app.add_flag("--ads", options.ads, "Show the stand-in ads");
+  app.add_option("--wild", options.wild, "Play like a three-year-old")
+      ->type_name("SEED")
+      ->excludes("--repeat");
   app.add_option("--save", options.save, "The save folder; a temporary one by default");
   app.add_option("--assets", options.assets, "The assets folder")->check(CLI::ExistingDirectory);
   app.add_option("--shots", options.shots, "Save a picture of each step in this folder");
@@ -69,7 +75,8 @@ class FaultCounter {
 void Play(const Options& options) {
   const TemporaryFolder temporary;
   const fs::path save = options.save.empty() ? temporary.path() : options.save;
-  Engine engine({options.assets, save, *desktop::ParseSize(options.size)});
+  Engine engine(
+      {options.assets, save, *desktop::ParseSize(options.size), options.wild.value_or(1)});
   SetUpGame({options.ads, save, nullptr});
 
   Player player([&] { engine.Step(); });
@@ -78,10 +85,13 @@ void Play(const Options& options) {
     fmt::print("{:7.1f} s  {}\n", clock::realTime(), step);
     std::fflush(stdout);
   });
-  StartGame(player);
-  if (options.repeat > 0) {
+  if (options.wild) {
+    PlayWild(player, options.cake, *options.wild);
+  } else if (options.repeat > 0) {
+    StartGame(player);
     RepeatCake(player, options.cake, options.repeat);
   } else {
+    StartGame(player);
     MakeCake(player, options.cake);
   }
   player.Step("done");

@@ -203,17 +203,18 @@ int EatCake(Player& player) {
   return bites;
 }
 
+glm::ivec2 CakeCounts() {
+  return {prefs::GetInt("play_lv_times"), prefs::GetInt("lv_complete_count")};
+}
+
 void FinishLevel(Player& player) {
-  const auto counts = [] {
-    return glm::ivec2(prefs::GetInt("play_lv_times"), prefs::GetInt("lv_complete_count"));
-  };
   // After every third cake the map asks for a rating, and starts the first count afresh.
-  const glm::ivec2 expected((counts().x + 1) % 3, counts().y + 1);
+  const glm::ivec2 expected((CakeCounts().x + 1) % 3, CakeCounts().y + 1);
   player.WaitUntilInReach(ui()->btnNext);
   player.Step("finish");
   TapNext(player);
   WaitForPage(player, "MapPage");
-  if (counts() != expected) player.GiveUp("the finished cake was not counted once");
+  if (CakeCounts() != expected) player.GiveUp("the finished cake was not counted once");
 }
 
 void PlayPartyTable(Player& player, int cake) {

@@ -38,6 +38,8 @@ void Decorate(Player& player, int cake);
 
 /// Taps the prompt and bites until the cake is gone. Answers how many bites that took.
 int EatCake(Player& player);
+/// The stored "play_lv_times" and "lv_complete_count".
+glm::ivec2 CakeCounts();
 /// Gives up unless both counts of finished cakes have risen by one when the map shows.
 void FinishLevel(Player& player);
 

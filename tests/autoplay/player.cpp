@@ -50,7 +50,10 @@ void Player::GiveUp(std::string_view reason) const {
 }
 
 void Player::Frames(int count) {
-  for (int frame = 0; frame < count; ++frame, ++m_frames) m_stepFrame();
+  for (int frame = 0; frame < count; ++frame, ++m_frames) {
+    m_stepFrame();
+    if (afterFrame) afterFrame();
+  }
 }
 
 void Player::Wait(float seconds) { Frames(FramesIn(seconds)); }

@@ -33,6 +33,8 @@ class Player {
   std::filesystem::path shotsFolder;
   /// Raised as each step begins.
   Event<const std::string&> onStep;
+  /// Called after every frame, when there is one.
+  Callback afterFrame;
 
   // ---- Steps
 
