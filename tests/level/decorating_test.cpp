@@ -101,9 +101,15 @@ TEST_F(DecoratingTest, AStickerStaysOnTheCakeAndIsThrownAwayOffIt) {
 
 TEST_F(DecoratingTest, AHatDroppedOffTheCakeComesBack) {
   OpenDecorationBar(4, bars::kDraggedDecoration);
-  Pick(player, 1);
+  for (int i = 0; i < 10; ++i) Pick(player, 1 + i % 2);
   const Ref<Object> hat = scene::Find("Decoration_10");
-  player.Drag(hat, At(Vec3(0, -4, 0)));
+  player.Press(hat);
+  player.SlideTo(At(Vec3(0, -4, 0)));
+  for (int frame = 0; frame < 10; ++frame) {
+    Frames(1);
+    EXPECT_NEAR(hat->localScale.x, 1, 0.25f) << "it trembles no harder for each pick";
+  }
+  player.Release();
   Play(1.5f);
   EXPECT_THAT(hat->position(), Near(Vec3(0, 0, -5)));
   EXPECT_EQ(SpriteOf(hat)->color, kWhite);

@@ -72,6 +72,31 @@ TEST_F(EatingTest, BitesGoIntoAPhotoOfTheVeryCakeWhichComesBackWhole) {
   EXPECT_LT(CountChanged(made, CakeOnScreen()), 100);
 }
 
+TEST_F(EatingTest, StickersStayPutOnceTheCakeIsServed) {
+  Serve(4);
+  const Ref<Object> sticker = view->stickerContainer->child(1)->child(0);
+  Drag(At(sticker), At(Vec3(0, -4, 0)));
+  Play(1.5f);
+  EXPECT_TRUE(sticker);
+}
+
+TEST_F(EatingTest, APromptTappedAsItGrowsOnlyShrinks) {
+  Serve(4);
+  EatCake(player);
+  PlayUntil([&] { return view->tapToEat->activeSelf(); });
+  Play(0.6f);
+  Tap(At(view->tapToEat));
+  float last = view->tapToEat->localScale.x;
+  const int frames = PlayUntil(
+      [&] {
+        EXPECT_LE(view->tapToEat->localScale.x, last);
+        last = view->tapToEat->localScale.x;
+        return view->eatPic->child(0)->activeSelf();
+      },
+      2);
+  EXPECT_NEAR(frames, 60, 2);
+}
+
 TEST_F(EatingTest, QuickTapsRaiseTheRainbowAndEveryTenthThrowsAGemToCollect) {
   Serve(4);
   Play(4);
@@ -127,6 +152,13 @@ TEST_F(EatingEffectsTest, TheMeterAndTheGemThrowWorkByThemselves) {
   EXPECT_EQ(meter->num, RainbowMeter::kFull);
   EXPECT_TRUE(meter->fire->isPlaying());
   EXPECT_EQ(thrower->parent->childCount(), 2);
+}
+
+TEST_F(EatingEffectsTest, TheEatersDelayedCallWaitsItsTime) {
+  bool called = false;
+  const Ref<Component> owner = Object::Create("Owner")->Add<Component>();
+  owner->StartRoutine(EatCotton::DelayCallBack(0.5f, [&] { called = true; }));
+  EXPECT_NEAR(PlayUntil([&] { return called; }), 30, 1);
 }
 
 TEST_F(EatingEffectsTest, AnEyeLeansWithinItsBoxAndSpringsBack) {

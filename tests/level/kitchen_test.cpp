@@ -1,6 +1,7 @@
 #include "autoplay/kitchen.h"
 
 #include <algorithm>
+#include <cctype>
 #include <random>
 
 #include "engine/animation/emitter.h"
@@ -117,6 +118,11 @@ TEST_F(KitchenTest, AMixTakes201FramesHoweverTheyAreSplitAndEndsOnce) {
     Release();
   };
 
+  for (const auto& [frames, facing] : {std::pair{25, 1}, {50, -1}, {75, 1}}) {
+    stirUntil(frames);
+    Play(1);
+    EXPECT_EQ(view->step1FlourInBowl->localScale.x, facing);
+  }
   stirUntil(100);
   Play(1);
   EXPECT_NEAR(view->mixPic1->color.a, 0.5f, 0.001f);
@@ -195,6 +201,17 @@ TEST_F(KitchenTest, TheOvenTakesTheLastPanFirstAndItsControlsWorkInTurn) {
   Play(1.4f);
   EXPECT_NEAR(view->progress->GetProgress("oven"), 0.5f, 0.02f);
   EXPECT_NEAR(PlayUntil([] { return ui()->btnNext->activeSelf(); }), 92, 2);
+}
+
+TEST_F(KitchenTest, TheVoiceGuidesEachStepInTurnAndAsksAgainForTheThirdLayer) {
+  Open("horse_3");
+  PlayKitchen(player);
+  Play(2);
+  std::erase_if(sounds, [](const std::string& sound) {
+    return sound != "Vo/again" && !(sound.starts_with("Vo/") && std::isdigit(sound[3]));
+  });
+  EXPECT_THAT(sounds, ElementsAre("Vo/5", "Vo/6", "Vo/5", "Vo/6", "Vo/5", "Vo/6", "Vo/8_1", "Vo/7",
+                                  "Vo/8", "Vo/8", "Vo/again", "Vo/8", "Vo/9", "Vo/10", "Vo/11"));
 }
 
 /// Touches whatever it can reach, moving or not and in or out of turn, and drops it anywhere.

@@ -13,7 +13,7 @@ namespace quillomar::Level1 {
 /// The cake level, entered without the pages that lead to it.
 class LevelTest : public PlayerTest {
  protected:
-  LevelTest() { Assemble(AddServices); }
+  explicit LevelTest(bool ads = false) : PlayerTest(ads) { Assemble(AddServices); }
 
   void Open(const std::string& cake) {
     prefs::SetString("ChooseType", cake);
