@@ -25,7 +25,8 @@ class Listeners {
 
   ListenerId Add(Ref<Entity> owner, Function function) {
     std::erase_if(m_listeners, [](const Listener& listener) { return !listener.alive(); });
-    if (function) m_listeners.push_back({++m_lastId, owner, false, std::move(function)});
+    if (!function) return 0;
+    m_listeners.push_back({++m_lastId, owner, false, std::move(function)});
     return m_lastId;
   }
 

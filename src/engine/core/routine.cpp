@@ -16,8 +16,8 @@ struct Task {
   /// The innermost coroutine, which is the one to resume.
   std::coroutine_handle<> waiting = nullptr;
   std::optional<Wait> wait = std::nullopt;
-  /// The pass in which the wait began, and in which it therefore cannot end.
-  std::uint64_t waitPass = 0;
+  /// Waits are numbered as they begin.
+  std::uint64_t waitNumber = 0;
   bool over = false;
 };
 
@@ -25,7 +25,7 @@ struct Tasks {
   std::list<Task> all;
   Task* running = nullptr;
   RoutineId lastId = 0;
-  std::uint64_t pass = 0;
+  std::uint64_t lastWait = 0;
 };
 
 void Resume(Task& task) {
@@ -44,7 +44,7 @@ void Resume(Task& task) {
 void Wait::await_suspend(std::coroutine_handle<> waiting) {
   Tasks& tasks = Service<Tasks>();
   tasks.running->waiting = waiting;
-  tasks.running->waitPass = tasks.pass;
+  tasks.running->waitNumber = ++tasks.lastWait;
   tasks.running->wait = std::move(*this);
 }
 
@@ -81,10 +81,12 @@ void routines::StopOwnedBy(Ref<Entity> owner) {
 
 void routines::Run(Phase phase) {
   Tasks& tasks = Service<Tasks>();
-  ++tasks.pass;
+  tasks.all.sort([](const Task& a, const Task& b) { return a.waitNumber < b.waitNumber; });
+  // A wait that begins during this run cannot end in it.
+  const std::uint64_t lastBefore = tasks.lastWait;
   for (Task& task : tasks.all) {
     task.over |= !task.owner;
-    if (task.over || task.wait->phase != phase || task.waitPass == tasks.pass) continue;
+    if (task.over || task.wait->phase != phase || task.waitNumber > lastBefore) continue;
     if (!task.wait->ready || task.wait->ready()) Resume(task);
   }
   tasks.all.remove_if([](const Task& task) { return task.over; });

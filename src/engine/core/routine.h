@@ -88,7 +88,7 @@ RoutineId Start(Ref<Entity> owner, Routine routine);
 /// A routine that stops itself runs on to its next wait.
 void Stop(RoutineId id);
 void StopOwnedBy(Ref<Entity> owner);
-/// Resumes the routines that wait for `phase`, oldest first.
+/// Resumes the routines that wait for `phase`, in the order in which they began to wait.
 void Run(Phase phase);
 
 }  // namespace routines

@@ -84,6 +84,19 @@ TEST_F(RoutineTest, AFailureInANestedRoutineEndsTheWholeAndIsLogged) {
   EXPECT_EQ(TakeError("Owner: used an empty"), 1);
 }
 
+Routine AskAtFrameEnd(Callback done) {
+  co_await EndOfFrame();
+  co_await After(0, done);
+}
+
+TEST_F(RoutineTest, WaitsThatEndTogetherEndInTheOrderOfAsking) {
+  std::string order;
+  owner->StartRoutine(AskAtFrameEnd([&] { order += "late"; }));
+  owner->StartRoutine(After(2.f / 60, [&] { order += "early "; }));
+  Frames(2);
+  EXPECT_EQ(order, "early late");
+}
+
 TEST_F(RoutineTest, WorkFromAnotherThreadRunsInTheNextFrameOrNotAtAllAfterTheEnd) {
   const app::Mailbox post = app::mailbox();
   const auto send = [&] { post([&] { ++count; }); };
