@@ -13,17 +13,9 @@ void RegisterScenes() {
   // The order of the scenes gives them their numbers, and the launch scene must be 0.
   RegisterPages();
   RegisterLevelScene();
-
-  // The dialogs and blockers.
   RegisterDialogs();
-
-  // The ad layer.
   RegisterAdsLoading();
-
-  // The level's indicators and popups.
   RegisterLevelUI();
-
-  // The story.
   RegisterStory();
 }
 
