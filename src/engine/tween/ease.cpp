@@ -20,15 +20,6 @@ float InOut(float (*in)(float), float t) {
   return t < 0.5f ? in(2 * t) / 2 : 1 - in(2 - 2 * t) / 2;
 }
 
-// A fall and three hops, each half as long as the one before.
-float Bounce(float t) {
-  const float u = t * 2.75f;
-  if (u < 1) return Quad(u);
-  if (u < 2) return Quad(u - 1.5f) + 0.75f;
-  if (u < 2.5f) return Quad(u - 2.25f) + 0.9375f;
-  return Quad(u - 2.625f) + 0.984375f;
-}
-
 }  // namespace
 
 float Evaluate(Ease ease, float t) {
@@ -37,7 +28,6 @@ float Evaluate(Ease ease, float t) {
   // clang-format off
   switch (ease) {
     case Ease::Linear: return t;
-    case Ease::InSine: return Sine(t);
     case Ease::OutSine: return Out(Sine, t);
     case Ease::InOutSine: return InOut(Sine, t);
     case Ease::InQuad: return Quad(t);
@@ -49,7 +39,6 @@ float Evaluate(Ease ease, float t) {
     case Ease::InBack: return Back(t);
     case Ease::OutBack: return Out(Back, t);
     case Ease::InOutBack: return InOut(WideBack, t);
-    case Ease::OutBounce: return Bounce(t);
   }
   // clang-format on
   return t;

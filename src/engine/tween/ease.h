@@ -8,7 +8,6 @@ namespace quillomar {
 
 enum class Ease {
   Linear,
-  InSine,
   OutSine,
   InOutSine,
   InQuad,
@@ -20,7 +19,6 @@ enum class Ease {
   InBack,
   OutBack,
   InOutBack,
-  OutBounce,
 };
 
 /// Maps time from 0 to 1 onto progress, which is exactly 0 and 1 at the two ends.

@@ -77,10 +77,10 @@ struct Tween::State {
     }
   }
 
-  void Add(double start, const std::shared_ptr<State>& member) {
+  void Append(const std::shared_ptr<State>& member) {
     member->inSequence = true;
-    members.push_back({start, member});
-    seconds = std::max(seconds, start + member->length());
+    members.push_back({seconds, member});
+    seconds += member->length();
   }
 };
 
@@ -181,21 +181,12 @@ void Tween::Awaiter::await_suspend(std::coroutine_handle<> waiting) const {
 Sequence::Sequence(Ref<Entity> target) : Tween(target, 0, nullptr) {}
 
 Sequence Sequence::Append(const Tween& member) const {
-  m_state->Add(m_state->seconds, member.m_state);
-  return *this;
-}
-
-Sequence Sequence::Join(const Tween& member) const {
-  m_state->Add(m_state->members.empty() ? 0 : m_state->members.back().start, member.m_state);
+  m_state->Append(member.m_state);
   return *this;
 }
 
 Sequence Sequence::AppendWait(float seconds) const {
   return Append(Tween(m_state->target, seconds, nullptr));
-}
-
-Sequence Sequence::AppendCall(Callback callback) const {
-  return Append(Tween(m_state->target, 0, nullptr).OnComplete(std::move(callback)));
 }
 
 void tween::Stop(Ref<Entity> target) {

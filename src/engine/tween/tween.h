@@ -71,10 +71,7 @@ class Sequence : public Tween {
 
   /// Set the member up first: its delay and loops are read here.
   Sequence Append(const Tween& member) const;
-  /// Starts together with the member appended last.
-  Sequence Join(const Tween& member) const;
   Sequence AppendWait(float seconds) const;
-  Sequence AppendCall(Callback callback) const;
 };
 
 namespace tween {

@@ -93,12 +93,11 @@ TEST_F(TweenTest, ALoopingSequenceStartsEachRoundFromTheBeginning) {
   Sequence(cook)
       .AppendWait(0.5f)
       .Append(tween::MoveX(egg, 2, 0.5f))
-      .Join(tween::Scale(egg, 3, 0.25f))
+      .Append(tween::Scale(egg, 3, 0.25f).OnComplete(Counter()))
       .Append(tween::MoveX(egg, 5, 0.5f))
-      .AppendCall(Counter())
       .Loops(kForever);
   tween::Stop(egg);
-  Play(1.25f);
+  Play(1.5f);
   EXPECT_NEAR(x(), 2 + 3 * 0.75f, 1e-3);
   EXPECT_EQ(egg->localScale, Vec3(3));
   Play(0.5f);
@@ -124,7 +123,7 @@ TEST(EaseTest, NoEasingOrCurveJumps) {
   EXPECT_FLOAT_EQ(curve.Evaluate(0.2f), 0.6f);
   for (float t = -0.01f; t < 1.01f; t += 0.002f) {
     EXPECT_NEAR(curve.Evaluate(t), curve.Evaluate(t + 0.002f), 0.015f) << t;
-    for (int n = 0; n <= static_cast<int>(Ease::OutBounce); ++n) {
+    for (int n = 0; n <= static_cast<int>(Ease::InOutBack); ++n) {
       const auto ease = static_cast<Ease>(n);
       EXPECT_NEAR(Evaluate(ease, t), Evaluate(ease, t + 0.002f), 0.015f) << n << " at " << t;
     }
