@@ -13,14 +13,13 @@ constexpr float kTaper = 0.05f;
 }  // namespace
 
 void SkewedQuad::SetSprite(SpritePtr sprite) {
-  if (sprite == m_Sprite) return;
-  m_Sprite = std::move(sprite);
-  UpdateMeshAndUV();
+  if (!Change(m_Sprite, __Sprite, std::move(sprite))) return;
   OnSpriteChanged();
+  UpdateMeshAndUV();
 }
 
-void SkewedQuad::ChangeSkew(float& setting, float skew) {
-  if (std::abs(skew) <= kMostSkew) Change(setting, skew);
+void SkewedQuad::Skew(float& setting, float& shadow, float skew) {
+  if (std::abs(skew) <= kMostSkew) Reshape(setting, shadow, skew);
 }
 
 void SkewedQuad::UpdateMeshAndUV() {
@@ -45,16 +44,28 @@ void SkewedQuad::UpdateVertex() {
   const Vec2 taper = m_RotatePerspective ? kTaper * m_PerspectiveRange * lean : Vec2(0);
   for (std::size_t i = 0; i < kCorners.size(); ++i) {
     const Vec2 arm = kCorners[i] - m_Pivot;
-    const Vec2 shear{m_skewX * arm.y, m_skewY * arm.x};
+    // By the shadows, which never take a skew that is out of range.
+    const Vec2 shear{__skiewX * arm.y, __skewY * arm.x};
     const float side = kCorners[i].x == kCorners[i].y ? 1 : -1;
     m_Mesh->vertices[i].position = (arm + shear + side * taper) * extent;
   }
 }
 
-void SkewedQuad::RefreshVertices() {
+void SkewedQuad::RememberRotation() {
+  m_RotateX = localAngles().x;
+  m_RotateY = localAngles().y;
+}
+
+void SkewedQuad::ApplySettings() {
+  SetSprite(m_Sprite);
+  SetSkewX(m_skewX);
+  SetSkewY(m_skewY);
+  SetPivot(m_Pivot);
+  SetRotatePerspective(m_RotatePerspective);
   if (m_RotatePerspective) {
-    Change(m_RotateX, localAngles().x);
-    Change(m_RotateY, localAngles().y);
+    SetPerspectiveRange(m_PerspectiveRange);
+    if (Vec2(localAngles()) != Vec2(m_RotateX, m_RotateY)) m_VertexIsDirty = true;
+    RememberRotation();
   }
   if (std::exchange(m_VertexIsDirty, false)) UpdateVertex();
 }

@@ -1,5 +1,7 @@
 #include "shell/skew/u_sprite_ui.h"
 
+#include "engine/render/batch.h"
+
 namespace quillomar {
 
 void USpriteUI::OnSpriteChanged() {
@@ -7,17 +9,25 @@ void USpriteUI::OnSpriteChanged() {
 }
 
 void USpriteUI::Rebuild() {
-  RefreshVertices();
+  ApplySettings();
   UpdateVertexColor();
 }
 
-void USpriteUI::LateTick() {
+void USpriteUI::Started() {
+  RememberRotation();
   Rebuild();
-  if (mesh()) object()->sizeDelta = mesh()->bounds().size();
 }
 
-void USpriteUI::OnPopulateMesh(Mesh& drawn) const {
-  if (mesh()) drawn = *mesh();
+void USpriteUI::LateTick() {
+  if (mesh()) object()->sizeDelta = mesh()->bounds().size();
+  Rebuild();
+}
+
+void USpriteUI::Draw(Batch& batch, const Affine& toWorld, float alpha) const {
+  if (!mesh()) return;
+  Mesh quad = *mesh();
+  for (Vertex& vertex : quad.vertices) vertex.color.a *= alpha;
+  batch.AddMesh(quad, toWorld, mainTexture().get(), material.get());
 }
 
 }  // namespace quillomar

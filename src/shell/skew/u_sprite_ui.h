@@ -15,10 +15,11 @@ class USpriteUI : public Graphic, public SkewedQuad {
   void Rebuild();
 
   TexturePtr mainTexture() const override { return sprite() ? sprite()->texture : nullptr; }
-  /// The quad, in place of the rectangle.
-  void OnPopulateMesh(Mesh& drawn) const override;
+  /// Stays empty: the quad is drawn in place of the rectangle, and mesh effects pass it by.
+  void OnPopulateMesh(Mesh&) const override {}
+  void Draw(Batch& batch, const Affine& toWorld, float alpha) const override;
 
-  void Started() override { Rebuild(); }
+  void Started() override;
   void LateTick() override;
 
  private:

@@ -69,5 +69,25 @@ TEST_F(SkewedQuadTest, OnACanvasItsRectangleGrowsWithTheSkew) {
   ExpectLeaning(0xff0000);
 }
 
+TEST_F(SkewedQuadTest, SettingsThatAreWrittenDirectlyShowAtTheEndOfTheFrame) {
+  const Ref<USprite> quad = Object::Create("Quad")->Add<USprite>();
+  quad->m_Sprite = Frame();
+  quad->m_skewX = 0.5f;
+  quad->m_SortingOrder = 3;
+  Frames(1);
+  ExpectLeaning(0xffff00);
+  EXPECT_EQ(quad->meshRenderer()->sortingOrder, 3);
+
+  quad->m_Color = Color::Hex(0xff00ff);
+  quad->m_skewX = 3;
+  Frames(1);
+  ExpectLeaning(0xff0000);
+
+  quad->m_Pivot = {1.5f, -0.2f};
+  Frames(1);
+  EXPECT_EQ(quad->pivot(), Vec2(1, 0));
+  EXPECT_THAT(quad->mesh()->vertices[0].position, Near(Vec2(1, 1)));
+}
+
 }  // namespace
 }  // namespace quillomar
