@@ -2,6 +2,7 @@
 
 #include "engine/core/log.h"
 #include "engine/core/scene.h"
+#include "engine/core/service.h"
 #include "shell/resources/asset_reader.h"
 
 namespace quillomar {
@@ -17,6 +18,10 @@ Ref<ResManager> ResManager::Instance() {
 }
 
 void ResManager::Created() {
+  static const AtShutdown forgetTables([] {
+    m_LoadedKV.clear();
+    m_LoadingAssets.clear();
+  });
   if (m_instance && m_instance.get() != this) return Destroy(object());
   m_instance = this;
   object()->name = "[ResManager]";
@@ -50,7 +55,11 @@ void ResManager::LoadGroup(const AssetGroup& assetGroup,
 }
 
 Routine ResManager::Load(AssetPtr asset, AssetCallback onLoaded) {
-  while (m_CurrentCount >= maxLoadingCount) co_await NextFrame();
+  // A place that comes free is taken in the next frame, unless another load gets there first.
+  while (isBusy()) {
+    while (isBusy()) co_await EndOfFrame();
+    co_await NextFrame();
+  }
   AssetReader reader(asset, priorityLoadEncrypted);
   ++m_CurrentCount;
   co_await reader.Read();

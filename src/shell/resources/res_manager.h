@@ -88,10 +88,12 @@ class ResManager : public Component {
   Routine Load(AssetPtr asset, AssetCallback onLoaded);
   Routine WaitFor(std::string key, AssetCallback onLoaded);
 
+  bool isBusy() const { return m_CurrentCount >= maxLoadingCount; }
+
   static inline Ref<ResManager> m_instance;
+  static inline std::map<std::string, AssetPtr> m_LoadedKV, m_LoadingAssets;
 
   int m_CurrentCount = 0;
-  std::map<std::string, AssetPtr> m_LoadedKV, m_LoadingAssets;
 };
 
 }  // namespace quillomar

@@ -33,7 +33,9 @@ TEST_F(DynamicAssetTest, TheLastUrlWinsAndIsHandedBackAtTheEnd) {
   EXPECT_THAT(Middle(), LooksLike(kRed));
 
   const TexturePtr picture = shown->asset()->texture;
+  shown->SetUrl("blue.png");  // It arrives when nobody is left to show it.
   DestroyNow(shown->object());
+  Frames(3);
   EXPECT_TRUE(picture->destroyed());
   EXPECT_FALSE(ResManager::Instance()->GetAsset("red.png", ResManager::AssetPath::StreamingAssets));
 }

@@ -65,10 +65,15 @@ TEST_F(ResManagerTest, FiveLoadAtOnceAndAGroupReportsItsProgress) {
       group, [&](const auto&) { ++done; }, [&](const auto&, float share) { progress = share; });
   Frames(1);
   EXPECT_EQ(progress, 5.f / 8);
+  Frames(1);  // The other three begin only now.
+  EXPECT_EQ(progress, 5.f / 8);
   EXPECT_EQ(done, 0);
-  Frames(2);
+  Frames(1);
   EXPECT_EQ(progress, 1);
   EXPECT_EQ(done, 1);
+
+  manager->LoadGroup({}, [&](const auto&) { ++done; });
+  EXPECT_EQ(done, 2);
 }
 
 TEST_F(ResManagerTest, BadFilesAreNamedAndGiveUpTheirPlace) {
