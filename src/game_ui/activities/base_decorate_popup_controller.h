@@ -35,11 +35,11 @@ class BaseDecoratePopupController : public BasePopUp {
   void ShowSecondBar(Ref<Object> group);
   void ClearSecondBarContent();
 
-  void ChangePenColor(Ref<Object> icon) { ChangePenColor(icon->siblingIndex(), true); }
+  void ChangePenColor(Ref<Object> icon);
   void ChangePenColor(int index, bool sound);
-  void ChangeBgColor(Ref<Object> icon) { ChangeBgColor(icon->siblingIndex(), true); }
+  void ChangeBgColor(Ref<Object> icon);
   void ChangeBgColor(int index, bool sound);
-  void ChangePattern(Ref<Object> icon) { ChangePattern(icon->siblingIndex(), true); }
+  void ChangePattern(Ref<Object> icon);
   void ChangePattern(int index, bool sound);
   void AddSticker(Ref<Object> icon);
   /// Asks first.

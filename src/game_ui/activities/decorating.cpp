@@ -7,6 +7,7 @@
 #include "game_ui/activities/base_decorate_popup_controller.h"
 #include "game_ui/activities/hsv.h"
 #include "game_ui/activities/topping.h"
+#include "game_ui/display/display_objects.h"
 #include "shell/audio/audio_manager.h"
 #include "shell/pages/game_page_manager.h"
 #include "shell/popups/confirm_pop_up_controller.h"
@@ -52,10 +53,18 @@ void BaseDecoratePopupController::Tick() {
   }
 }
 
+void BaseDecoratePopupController::ChangePenColor(Ref<Object> icon) {
+  ChangePenColor(DisplayObjects::GetIndexInParent(icon), true);
+}
+
 void BaseDecoratePopupController::ChangePenColor(int index, bool sound) {
   baseDecorateItem->mainPaint->paintType = PaintType::DrawLine;
   baseDecorateItem->mainPaint->penColor = Color::Hex(penColors.at(index));
   if (sound) Praise();
+}
+
+void BaseDecoratePopupController::ChangeBgColor(Ref<Object> icon) {
+  ChangeBgColor(DisplayObjects::GetIndexInParent(icon), true);
 }
 
 void BaseDecoratePopupController::ChangeBgColor(int index, bool sound) {
@@ -70,6 +79,10 @@ void BaseDecoratePopupController::ChangeBgColor(int index, bool sound) {
     colorMat->SetFloat("_Value", tint.v);
   }
   if (sound) Praise();
+}
+
+void BaseDecoratePopupController::ChangePattern(Ref<Object> icon) {
+  ChangePattern(DisplayObjects::GetIndexInParent(icon), true);
 }
 
 void BaseDecoratePopupController::ChangePattern(int index, bool sound) {
@@ -96,9 +109,14 @@ void BaseDecoratePopupController::AddSticker(Ref<Object> icon) {
   const SpritePtr picture = icon->Find("Icon")->Get<Image>()->sprite;
   const auto sticker = Topping::MakeSticker(stickers, picture, {0, 1, -0.2f}, kSticker);
   if (stickerPath.empty()) return;
-  LoadNumbered(stickerPath, icon->siblingIndex(), sticker, [sticker] {
-    if (sticker) sticker->object()->Get<BoxCollider>()->size = sticker->sprite->size();
-  });
+  // It has nothing to show, or to be held by, until its own picture has come.
+  sticker->sprite = nullptr;
+  const Callback fitGrip = [sticker] {
+    if (!sticker) return;
+    const Vec2 size = sticker->sprite ? sticker->sprite->size() : Vec2(0);
+    sticker->object()->Get<BoxCollider>()->size = size;
+  };
+  LoadNumbered(stickerPath, DisplayObjects::GetIndexInParent(icon), sticker, fitGrip);
 }
 
 void BaseDecoratePopupController::ClearAll() {

@@ -7,6 +7,7 @@
 #include "engine/core/random.h"
 #include "engine/physics/collider.h"
 #include "engine/tween/tweens.h"
+#include "game_ui/display/display_objects.h"
 #include "game_ui/display/display_sprite_frames.h"
 #include "interaction/ui_touch_scale.h"
 #include "level/habits.h"
@@ -18,6 +19,8 @@ namespace quillomar::Level1 {
 HiddenSelectUI::HiddenSelectUI() {
   OnMessage("OnClick", &HiddenSelectUI::OnClick);
   OnMessage("OnClickNone", &HiddenSelectUI::OnClickNone);
+  OnMessage("OnDown", &HiddenSelectUI::OnDown);
+  OnMessage("OnUp", &HiddenSelectUI::OnUp);
 }
 
 void HiddenSelectUI::Started() {
@@ -66,11 +69,14 @@ void HiddenSelectUI::OnClick(const TouchEvent& touchEvent) {
   const auto found = std::ranges::find(targetHiddContentList, target);
   if (found == targetHiddContentList.end()) return;
   log::Debug("OnClick " + target->name);
+  auto index = static_cast<int>(found - targetHiddContentList.begin());
   if (!targetHiddContent->Get<HiddenContent>()) {
+    index = DisplayObjects::GetIndexInParent(target);
     Destroy(target->Get<Collider>());
+    // Its later siblings move up a place, as they do in the list.
     target->SetParent({});
   }
-  ClickDone(static_cast<int>(found - targetHiddContentList.begin()));
+  ClickDone(index);
   Play("Sounds/LV4/correct");
   LevelPageManager::Instance()->PlayRandomSound();
 }

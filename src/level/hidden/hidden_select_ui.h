@@ -38,6 +38,8 @@ class HiddenSelectUI : public Component {
   void PromptAnimation(Ref<Object> target, bool disable);
   void OnClick(const TouchEvent& touchEvent);
   void OnClickNone(const TouchEvent& touchEvent);
+  void OnDown(const TouchEvent&) {}
+  void OnUp(const TouchEvent&) {}
   void ClickDone(int index);
   void Dismiss(float delay);
 

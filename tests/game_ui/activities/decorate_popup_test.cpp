@@ -84,6 +84,15 @@ TEST_F(DecoratePopupTest, AChildDrawsSticksAndClosesAndTheViewHearsOfIt) {
   EXPECT_THAT(heard, testing::ElementsAre("drawn"));
 }
 
+TEST_F(DecoratePopupTest, TheHandShowsItsFourStrokesOnceHoweverOftenThePencilIsTapped) {
+  OpenPopup([](Ref<Popup>) {});
+  Choose(kPencils);
+  Play(0.8f);  // Near the end of the fourth stroke.
+  EXPECT_NEAR(popup->handTip->anchoredPosition().x, 250, 2);
+  Play(0.2f);
+  EXPECT_FALSE(popup->handTip);
+}
+
 TEST_F(DecoratePopupTest, TheMaterialTurnsTheHueAndScalesSaturationAndValue) {
   OpenPopup([](Ref<Popup>) {});
   // Hue 0, saturation 0.5 and value 1.
@@ -130,6 +139,12 @@ TEST_F(DecoratePopupTest, NumberedPicturesAreLoadedAndAMissingOneChangesNothing)
   Pick(0);
   Drag(At(item->stickerContainer->child(0)) + Vec2(70, 0), right, 40);
   EXPECT_THAT(ScreenColor(right), LooksLike(0x000044));
+
+  Pick(1);
+  EXPECT_EQ(TakeError("sticker1.png"), 1);
+  EXPECT_FALSE(item->stickerContainer->child(1)->Get<SpriteRenderer>()->sprite);
+  Drag(right, left, 40);
+  EXPECT_THAT(ScreenColor(left), LooksLike(0x000044));
 }
 
 TEST_F(DecoratePopupTest, SlotsComeBeforeTheMaterial) {
