@@ -16,6 +16,7 @@ Number Parse(std::string_view field) {
   std::string_view digits = field;
   while (digits.starts_with(' ')) digits.remove_prefix(1);
   while (digits.ends_with(' ')) digits.remove_suffix(1);
+  if (digits.starts_with('+') && !digits.starts_with("+-")) digits.remove_prefix(1);
 
   Number number{};
   const char* end = digits.data() + digits.size();

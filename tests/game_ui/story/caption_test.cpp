@@ -55,6 +55,15 @@ TEST_F(CaptionTest, ANewCaptionCancelsAPendingPageAndAPendingHide) {
   EXPECT_EQ(box->bgImage->color.a, 1);
 }
 
+TEST_F(CaptionTest, ABoxThatIsHiddenAsItRisesStaysDown) {
+  LoadWithBox();
+  box->ShowText("Hello", 0.5f);
+  Frames(2);
+  box->HideText();
+  Play(1);
+  EXPECT_EQ(box->object()->anchoredPosition().y, -250);
+}
+
 TEST_F(CaptionTest, WithoutABoxOfItsOwnTheHelperSendsTheCaptionByEvent) {
   LoadWithBox([this] { box->appearAnimation = BottomText::AppearAniamtion::SCALE; });
   AudioHelper::Instance()->bottomText = nullptr;

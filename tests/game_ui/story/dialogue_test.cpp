@@ -51,7 +51,7 @@ class DialogueTest : public CaptionTest {
 
 TEST_F(DialogueTest, PlaysToItsEndByPointer) {
   Begin(
-      "Right,story/head_unicorn,1.5,Vo/4,Which <b>cake</b>?,wave,rest,,\"0,UI/shiny;1,Vo/coin\"\n"
+      "Right,story/head_unicorn,1.5,Vo/4,Which <b>cake</b>?,wave,rest,,\"0,UI/shiny;+1,Vo/coin\"\n"
       "Left,story/head_bear,,Vo/5,Open the gift!,hop,rest,Gift,\n"
       ",,,Vo/11,Your cake is ready!,,,,\n");
   std::vector<std::string> played;
@@ -122,6 +122,24 @@ TEST_F(DialogueTest, WhateverIsMissingThereIsAWayForward) {
   EXPECT_FALSE(IsPlaying("Vo/4"));
   TapGift();
   EXPECT_EQ(ends, 1);
+}
+
+TEST_F(DialogueTest, ATapBeforeTheVoiceDropsThatLineAndKeepsTheNextButton) {
+  Begin(",,3,Vo/4,Late,wave,,Gift,\n,,,Vo/5,Two,,,,\n");
+  TapGift();
+  Play(8);
+  EXPECT_EQ(Heard("Vo/4"), 0);
+  EXPECT_EQ(caption(), "Two");
+  TapNext();
+  EXPECT_EQ(ends, 1);
+}
+
+TEST_F(DialogueTest, ASlowCharacterDoesNotOfferTheTapObjectOnceItsStepIsOver) {
+  Begin(",,,,,rest,,Gift,\n,,,Vo/5,Two,,,,\n");
+  unicorn->timeScale = 0.5f;
+  TapGift();
+  PlayUntil([&] { return !unicorn->isPlaying(); }, 2);
+  EXPECT_FALSE(gift->activeSelf() || ui->handClickTip->activeSelf());
 }
 
 TEST_F(DialogueTest, ABadSideTakesTheDefaultAndShiftsNoOther) {

@@ -94,6 +94,29 @@ TEST_F(SlideshowTest, SkippingSilencesItAndGoesToTheMap) {
   EXPECT_EQ(finishes, 0);
 }
 
+TEST_F(SlideshowTest, SkippingBeforeAnyVoiceStopsNoOtherSound) {
+  PlayUntil([&] { return IsPlaying("UI/shiny"); }, 2);
+  show->Skip();
+  Frames(1);
+  EXPECT_TRUE(IsPlaying("UI/shiny"));
+}
+
+TEST_F(SlideshowTest, ShowTextLiftsTheCoverAndSlidesWithoutVoicesGoBy) {
+  Frames(1);
+  show->StopAllRoutines();
+  show->soundPath = "Vo/none";
+  const Ref<Image> cover = show->object()->Find("FrontBG")->Get<Image>();
+  cover->color = kWhite;
+  show->ShowText();
+  Play(0.55f);
+  EXPECT_EQ(cover->color.a, 0);
+  for (const std::string& words : show->displayStrings) {
+    EXPECT_EQ(caption->text, words);
+    Play(0.8f);
+  }
+  PlayUntilOnTheMap();
+}
+
 TEST_F(SlideshowTest, WithNobodyListeningNoSlideIsShown) {
   Frames(1);
   show->OnFinished.RemoveAll();
@@ -110,6 +133,16 @@ TEST_F(SlideshowTest, ThePagesOwnSkipButtonActsOnceAfterAMoment) {
   EXPECT_FALSE(page->btnSkip->raycastTarget);
   EXPECT_NEAR(PlayUntil([] { return bool(Loading::current); }), 36, 1);
   PlayUntilOnTheMap();
+}
+
+TEST_F(SlideshowTest, TheControllersSkipButtonTakesTapsOnceItHasGrown) {
+  Frames(1);
+  page->btnSkip->raycastTarget = false;
+  page->uiController->ShowSkipBtn();
+  Play(0.95f);
+  EXPECT_EQ(page->btnSkip->object()->localScale, Vec3(0));
+  EXPECT_NEAR(PlayUntil([&] { return page->btnSkip->raycastTarget; }, 1), 33, 1);
+  EXPECT_EQ(page->btnSkip->object()->localScale, Vec3(1));
 }
 
 TEST_F(SlideshowTest, ANewHandTipTakesOverFromTheOld) {

@@ -36,5 +36,14 @@ TEST_F(StoryBoardPopupTest, WithoutItsPictureItStaysEmptyAndClosesByHand) {
   PlayUntil([&] { return !popup; }, 3);
 }
 
+TEST_F(StoryBoardPopupTest, ClosedOnItsWayInItPlaysNoSound) {
+  LoadOnBackdrop([] {});
+  popup = StoryBoardPopup::ShowStoyBoard("comm/openBook.png", "", "Vo/4", 5);
+  PlayUntil([] { return scene::Find("StoryBoardPopup/Container")->localScale.x > 0; }, 3);
+  popup->Close();
+  PlayUntil([&] { return !popup; }, 3);
+  EXPECT_EQ(Heard("Vo/4"), 0);
+}
+
 }  // namespace
 }  // namespace quillomar

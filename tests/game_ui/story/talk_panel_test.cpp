@@ -77,5 +77,15 @@ TEST_F(TalkPanelTest, NextAnswersOnceAndMayLeadToTheNextLine) {
   EXPECT_FALSE(talk->enabled());
 }
 
+TEST_F(TalkPanelTest, ALineTakenAwayBeforeItsPictureComesStaysSilent) {
+  for (const auto takeAway : {&TalkUIController::Hide, &TalkUIController::Reset}) {
+    talk->ShowLeft(kPicture, "Vo/4", true);
+    (*talk.*takeAway)();
+    Play(1);
+    EXPECT_EQ(talk->leftBg->localScale, Vec3(0));
+    EXPECT_EQ(Heard("Vo/4"), 0);
+  }
+}
+
 }  // namespace
 }  // namespace quillomar

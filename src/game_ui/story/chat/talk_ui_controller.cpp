@@ -65,7 +65,7 @@ void TalkUIController::Show(const Speaker& speaker, const std::string& infoUrl,
     Reset();
     speaker.bubble->localScale = {0, 0, 0};
     PlaceAt(speaker.strip, -speaker.side * kStripAway);
-    PlaceAt(speaker.icon, speaker.side * kIconWaiting);
+    if (showIcon) PlaceAt(speaker.icon, speaker.side * kIconWaiting);
     AudioManager::Instance()->PlaySoundEffect("UI/pop_up_open");
   }
   SetEnabled(true);

@@ -45,7 +45,7 @@ void BottomText::Started() {
   if (appearAnimation == AppearAniamtion::SCALE) {
     content->localScale = {0, 0, 0};
   } else {
-    object()->SetAnchoredPosition({object()->anchoredPosition().x, kHiddenY});
+    _curRectTransform->SetAnchoredPosition({_curRectTransform->anchoredPosition().x, kHiddenY});
   }
   if (btnNext) {
     btnNext->animable = false;
@@ -104,8 +104,8 @@ void BottomText::BringIn() {
     tween::Finish(content);
     tween::Scale(content, 1, 0.3f);
   } else {
-    tween::Stop(object());
-    tween::AnchoredMoveY(this, kShownY, 0.3f);
+    tween::Stop(_curRectTransform);
+    tween::AnchoredMoveY(_curRectTransform, kShownY, 0.3f);
   }
 }
 
@@ -129,10 +129,9 @@ void BottomText::HideTextDelay(float delay) {
     tween::Scale(content, 0, 0.2f);
   } else {
     // A box that is still rising must not outlast the slide down.
-    if (delay <= 0) tween::Stop(object());
-    tween::AnchoredMoveY(this, kHiddenY, 0.2f).Delayed(delay).OnComplete([label = bottomText] {
-      label->text.clear();
-    });
+    if (delay <= 0) tween::Stop(_curRectTransform);
+    const Tween slide = tween::AnchoredMoveY(_curRectTransform, kHiddenY, 0.2f).Delayed(delay);
+    slide.OnComplete([label = bottomText] { label->text.clear(); });
   }
 }
 

@@ -47,6 +47,7 @@ class BottomText : public Component {
   void HideNext();
   void NextClick();
 
+  void Created() override { _curRectTransform = object(); }
   void Enabled() override;
   void Started() override;
   void Disabled() override;
@@ -60,6 +61,8 @@ class BottomText : public Component {
   float headSide() const { return _defaultDirection ? -1 : 1; }
 
   Ref<Image> _btnNextImage;
+  /// What slides, in the MOVE style.
+  Ref<Object> _curRectTransform;
   bool _defaultDirection = true;
   std::string _cacheText;
 };

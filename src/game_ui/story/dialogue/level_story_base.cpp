@@ -122,6 +122,7 @@ Routine LevelStoryBase::StartDialogue() {
 
 void LevelStoryBase::CheckRoleAnimation(const TimeLineData& data) {
   const Ref<LevelStoryBase> self = this;
+  m_awaitedTap = TapObjectOf(data);
   bool anyonePlays = false;
 
   for (const Ref<Armature>& armature : _armatures) {
@@ -129,8 +130,9 @@ void LevelStoryBase::CheckRoleAnimation(const TimeLineData& data) {
     anyonePlays = true;
     OnPlayAnimationCallBack.Raise(armature->object(), data.animation);
     armature->PlayOnce(data.animation, [=] {
-      if (!data.endAnimation.empty())
+      if (!data.endAnimation.empty()) {
         armature->Play(data.endAnimation, Armature::kDefaultCrossFade);
+      }
       if (self) self->OfferTapObject(data);
     });
   }
@@ -180,7 +182,7 @@ void LevelStoryBase::ListenForTap(Ref<Object> target) {
 
 void LevelStoryBase::OfferTapObject(const TimeLineData& data) {
   const Ref<Object> target = TapObjectOf(data);
-  if (m_finished || !target || target->activeSelf()) return;
+  if (!target || target != m_awaitedTap || target->activeSelf()) return;
   target->SetActive(true);
   // An earlier step may have used the same object, and its tap dropped the listeners.
   ListenForTap(target);
@@ -192,7 +194,9 @@ void LevelStoryBase::OnInteraction(Ref<SpriteTouch> touch) {
   touch->onClick.RemoveAll();
   touch->object()->SetActive(false);
   HideHandClickTip();
-  // A line left speaking would, at its end, take away the next step's caption and button.
+  m_awaitedTap = nullptr;
+  // A line that is speaking, or has yet to, would end by hiding the next step's caption and button.
+  StopAllRoutines();
   bus::Dispatch(BottomText::EVENT_SKIP_TEXT);
   StartRoutine(StartDialogue());
 }
@@ -213,7 +217,7 @@ void LevelStoryBase::SkipAll() {
 }
 
 void LevelStoryBase::OnStoryFinish() {
-  m_finished = true;
+  m_awaitedTap = nullptr;
   HideHandClickTip();
   bottomText->OnNextClick.RemoveOwnedBy(this);
   bottomText->HideNext();

@@ -67,7 +67,9 @@ class LevelStoryBase : public Component {
   /// The steps not yet played.
   std::deque<TimeLineData> _datas;
   std::map<std::string, Vec3> _armaturesScale;
-  bool m_finished = false;
+  /// The running step's tap object, until it is tapped. A character whose animation ends after
+  /// that, or after the story, must not bring it back.
+  Ref<Object> m_awaitedTap;
 };
 
 }  // namespace quillomar

@@ -9,6 +9,7 @@ namespace quillomar {
 
 void SummaryDisplayUI::Created() {
   const Ref<Object> frame = object()->Find("BG");
+  _maskImage = object()->Find("Mask");
   _BGImage = frame->Get<Image>();
   _nextBgImage = object()->Find("FrontBG")->Get<Image>();
   _textBgImage = frame->Find("TextBG")->Get<Image>();

@@ -43,6 +43,8 @@ class SummaryDisplayUI : public Component {
   void Created() override;
 
  private:
+  /// The child "Mask", if there is one.
+  Ref<Object> _maskImage;
   Ref<Image> _BGImage, _nextBgImage, _textBgImage, _btnSkip;
   Ref<Text> _nextText;
   Ref<Object> _displayParent;
