@@ -16,9 +16,12 @@ void Use(Player& player, const std::string& step, const std::string& item, Vec2 
          float glance) {
   const Ref<Object> object = WaitForTurn(player, item);
   const Ref<UIDrag> drag = object->Get<UIDrag>();
+  const SpritePtr look = Level1::ImageOf(object)->sprite;
   player.Step(step);
   player.Drag(object, target, 0.3f);
-  if (drag && drag->canDrag()) player.GiveUp(item + " was not taken");
+  // The game locks what it takes, except for the scoop, which it fills.
+  const bool taken = !drag || !drag->canDrag() || Level1::ImageOf(object)->sprite != look;
+  if (!taken) player.GiveUp(item + " was not taken");
   player.Wait(glance);
   player.Screenshot(step + "-going");
 }
@@ -87,6 +90,17 @@ void CombineMixes(Player& player) {
   Use(player, "pour-eggs", "Step5BowlEgg", BowlPoint(), 0.4f);
 }
 
+void MakeBatter(Player& player) {
+  AddDryIngredients(player);
+  Stir(player, "Spoon", "stir-dry-mix");
+  AddButterAndShortening(player);
+  Stir(player, "Mixer", "beat-butter");
+  AddEggsAndVanilla(player);
+  Stir(player, "Spoon", "stir-eggs");
+  CombineMixes(player);
+  Stir(player, "Mixer", "beat-batter");
+}
+
 void PickColour(Player& player, int colour) {
   player.WaitUntilInReach(player.WaitFor("Bottle_5"));
   Push(player, "pick-colour", "Bottle_" + std::to_string(colour), 0.65f);
@@ -122,14 +136,7 @@ void PlayKitchen(Player& player) {
   const auto view = scene::FindFirst<Level1::GameViewController>();
   const int layers = view->_threeLayer ? 3 : view->_twoLayer ? 2 : 1;
 
-  AddDryIngredients(player);
-  Stir(player, "Spoon", "stir-dry-mix");
-  AddButterAndShortening(player);
-  Stir(player, "Mixer", "beat-butter");
-  AddEggsAndVanilla(player);
-  Stir(player, "Spoon", "stir-eggs");
-  CombineMixes(player);
-  Stir(player, "Mixer", "beat-batter");
+  MakeBatter(player);
   for (int layer = 0; layer < layers; ++layer) {
     PickColour(player, 1 + 2 * layer);
     FillPan(player, layer);

@@ -12,6 +12,8 @@ void AddDryIngredients(Player& player);
 void AddButterAndShortening(Player& player);
 void AddEggsAndVanilla(Player& player);
 void CombineMixes(Player& player);
+/// The four above, each with its stirring.
+void MakeBatter(Player& player);
 /// Presses the bottle of a colour from 1 to 5.
 void PickColour(Player& player, int colour);
 /// Stirs the picked colour in and pours the batter of a layer, counted from 0, into its pan.

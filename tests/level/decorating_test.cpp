@@ -53,6 +53,7 @@ TEST_P(ChainTest, RemoveTakesOffOnlyItsOwnBarAndBackRetracesTheChain) {
     TapBack(player);
     WaitForBar(player, chain[i - 1]);
     EXPECT_THAT(Buttons(), ElementsAre(false, false));
+    EXPECT_EQ(view->forwardButton->localScale, Vec3(0)) << "or it would not pop in next time";
     EXPECT_EQ(ThingsOnCake(), before);
     if (i > 1) Pick(player, 2);
   }

@@ -19,19 +19,7 @@ namespace {
 using namespace autoplay;
 using testing::ElementsAre;
 
-class KitchenTest : public LevelTest {
- protected:
-  void MakeBatter() {
-    AddDryIngredients(player);
-    Stir(player, "Spoon", "dry");
-    AddButterAndShortening(player);
-    Stir(player, "Mixer", "butter");
-    AddEggsAndVanilla(player);
-    Stir(player, "Spoon", "eggs");
-    CombineMixes(player);
-    Stir(player, "Mixer", "batter");
-  }
-};
+using KitchenTest = LevelTest;
 
 int FrameOf(Ref<Object> object) { return object->Get<DisplaySpriteFrames>()->displayIndex; }
 
@@ -136,7 +124,9 @@ TEST_F(KitchenTest, AMixTakes201FramesHoweverTheyAreSplitAndEndsOnce) {
   SlideTo(BowlPoint());
   Release();
   // The child goes on snatching at the spoon as it leaves.
-  while (view->mixNum == 0) Drag(At(spoon), BowlPoint(), 6);
+  player.RepeatUntil(
+      "the second bowl", [&] { Drag(At(spoon), BowlPoint(), 6); },
+      [&] { return view->mixNum == 1; });
   EXPECT_EQ(view->aa, 201);
   EXPECT_EQ(Heard("UI/shiny"), 1);
   EXPECT_FALSE(Player::InReach(spoon));
@@ -144,13 +134,14 @@ TEST_F(KitchenTest, AMixTakes201FramesHoweverTheyAreSplitAndEndsOnce) {
 
 TEST_F(KitchenTest, EachLayerKeepsTheLastColourPickedForIt) {
   Open("horse_3");
-  MakeBatter();
+  MakeBatter(player);
   EXPECT_EQ(view->aa, 4 * 201);
 
   const std::array pans{view->step5CakePan, view->step5CakePanTwo, view->step5CakePanThree};
   const std::array colours{4, 1, 5};
   for (int layer = 0; layer < 3; ++layer) {
     PickColour(player, 2);
+    EXPECT_GT(SpriteOf(view->littleWater)->color.a, 0.5f) << "the drop is falling";
     PickColour(player, colours[layer]);
     FillPan(player, layer);
     EXPECT_EQ(SpriteOf(view->huhu)->sprite->name, "stream_" + std::to_string(colours[layer]));
@@ -169,7 +160,7 @@ TEST_F(KitchenTest, EachLayerKeepsTheLastColourPickedForIt) {
 
 TEST_F(KitchenTest, TheOvenTakesTheLastPanFirstAndItsControlsWorkInTurn) {
   Open("horse_3");
-  MakeBatter();
+  MakeBatter(player);
   for (int layer = 0; layer < 3; ++layer) {
     PickColour(player, 1);
     FillPan(player, layer);

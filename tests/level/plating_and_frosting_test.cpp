@@ -92,8 +92,8 @@ TEST_F(FrostingTest, ASecondPatternStartsCleanWithNoLineFromTheLastStroke) {
   EXPECT_TRUE(ui()->btnNext->activeSelf());
   EXPECT_FALSE(view->cake->activeSelf());
 
-  // The finger goes down again in the very frame after the pick.
-  Pick(player, 2);
+  // Not by a tap, whose release would end the old stroke by itself.
+  view->ChangeCake(IconOf(2));
   Press(OnCanvas(0, 1));
   Frames(3);
   Release();

@@ -53,6 +53,8 @@ void PutAway(Ref<Object> button) {
   const Ref<UITouchScale> touch = button->Get<UITouchScale>();
   touch->SetEnabled(false);
   touch->onTouchClick.RemoveAll();
+  // Or its spring back from under the finger would undo the scale.
+  tween::Stop(button);
   button->localScale = Vec3(0);
   button->SetActive(false);
 }

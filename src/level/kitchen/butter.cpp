@@ -49,13 +49,12 @@ void GameViewController::ScoopShortening(Tool tool) {
   Lock(tool);
   ShowFrame(tool, 1);
   HideHandTip();
+  Unlock(tool);
   SendBack(tool);
   step2Scoop->GetAllInChildren<CollisionTriggerTool>().at(1)->SetEnabled(true);
   PutShoretning.Add(this, [tool] { Destroy(tool); });
 
   StartRoutine(DelayCallBack(0.6f, [this] {
-    // Only now, or the scoop could be dipped a second time.
-    Unlock(step2Scoop);
     PutShoretning.Raise();
     PutShoretning.RemoveAll();
     HandTip(step2Scoop, step2Bowl);

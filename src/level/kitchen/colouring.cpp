@@ -70,7 +70,7 @@ Routine GameViewController::DripColour(Ref<Object> bottle) {
   co_await tween::LocalRotate(bottle, {0, 0, 135}, 0.5f);
 
   const Ref<SpriteRenderer> drop = SpriteOf(littleWater);
-  drop->color.a = 1;
+  tween::Fade(drop, 1, 0.01f);
   Play("Vo/add_color");
   tween::LocalMoveY(littleWater, -1.2f, 0.5f);
   co_await tween::Fade(drop, 0, 0.8f);
