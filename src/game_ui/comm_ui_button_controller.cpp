@@ -1,5 +1,6 @@
 #include "game_ui/comm_ui_button_controller.h"
 
+#include "game_ui/share/share_pop_up.h"
 #include "shell/loading/loading.h"
 #include "shell/popups/base_pop_up.h"
 #include "shell/popups/confirm_pop_up_controller.h"
@@ -14,6 +15,6 @@ void CommUIButtonController::OnClickMapButton() {
   });
 }
 
-void CommUIButtonController::OnClickShareButton() { BasePopUp::Show<Component>("SharePopUp"); }
+void CommUIButtonController::OnClickShareButton() { BasePopUp::Show<SharePopUp>("SharePopUp"); }
 
 }  // namespace quillomar

@@ -37,6 +37,44 @@ TEST_F(Bars, AMarkedIconAnswersOnceAndAPlainOneEveryTime) {
   EXPECT_THAT(picks, ElementsAre("horn_1", "horn_2", "horn_1", "star_3", "star_3"));
 }
 
+TEST_F(Bars, ExtraReceiversHearWhatTheViewHears) {
+  Load();
+  const auto guest = Object::Create("Guest")->Add<View>();
+  ui->secondIconMessageReciever = {{}, guest->object()};
+  OpenBar(0);
+  TapOn("horn_3");
+  ui->HideSecondBar(false);
+  EXPECT_THAT(guest->heard, ElementsAre("horn_3", "confirmed"));
+  EXPECT_EQ(view->heard, guest->heard);
+}
+
+TEST_F(Bars, TheFirstBarCallsBackOnceItIsInAndSwitchesOffOnceItIsOut) {
+  Load();
+  bool arrived = false;
+  ui->ShowFirstBar([&] { arrived = true; });
+  EXPECT_NEAR(PlayUntil([&] { return arrived; }), 54 + 24, 1);
+  EXPECT_EQ(ui->firstBar->anchoredPosition().x, 103);
+
+  ui->HideFirstBar();
+  EXPECT_NEAR(PlayUntil([&] { return !ui->firstBar->activeSelf(); }), 24, 1);
+  EXPECT_EQ(ui->firstBar->anchoredPosition().x, -130);
+}
+
+TEST_F(Bars, ABarsDimmerFadesInAfterItsDelayAndIsSwitchedOffAgain) {
+  Ref<Image> mask;
+  Load([&] { mask = AddOrnament(canvas->Find("Left_Anchor/SecondBar"), "Mask", ""); });
+  OpenBar(0);
+  const auto scroller = ui->secondBar->Get<SecondScrollView>();
+  scroller->Show(0.5f);
+  Play(0.45f);
+  EXPECT_EQ(mask->color, kClear);
+  Play(0.4f);
+  EXPECT_EQ(mask->color, kBlack.WithAlpha(0.4f));
+  scroller->Hide();
+  Play(0.55f);
+  EXPECT_FALSE(mask->object()->activeSelf());
+}
+
 TEST_F(Bars, AClosingBarTakesNoPicksEvenFromAFingerAlreadyDown) {
   Load();
   OpenBar(1);

@@ -86,6 +86,12 @@ TEST_F(Indicators, HintsAreMadeOnceAndMovedAbout) {
   Frames(25);
   EXPECT_NEAR(hints->leanIndicator->localEulerAngles().z, 10, 0.1f);
   EXPECT_EQ(hints->leanIndicator->localScale.x, -1);
+
+  PlayUntil([&] { return !hints->eatParticle->isPlaying(); });
+  hints->ShowEatParticle({2, -1, 0});
+  Frames(1);
+  EXPECT_GT(hints->eatParticle->particleCount(), 0);
+  EXPECT_THAT(hints->eatParticle->object()->position(), Near(Vec3(2, -1, 0)));
 }
 
 TEST_F(Indicators, TheClockSilencesTheMusicOnlyWhileItTicks) {

@@ -95,6 +95,13 @@ TEST_F(Sharing, AFailedWriteSharesNothingAndClaimsNoSuccess) {
   EXPECT_THAT(phone->alerts, ElementsAre(StartsWith("Fail to save.")));
 }
 
+TEST_F(Sharing, SavingBeforeThePhotoIsReadyWritesNoEmptyPicture) {
+  BasePopUp::Show<SharePopUp>("SharePopUp")->OnClickDown();
+  AnswerPermission(true);
+  EXPECT_THAT(phone->alerts, IsEmpty());
+  EXPECT_FALSE(std::filesystem::exists(phone->storage));
+}
+
 TEST_F(Sharing, APermissionThatComesAfterTheCloseDoesNothing) {
   OpenShare();
   TapOn("SaveBtn");

@@ -154,6 +154,16 @@ TEST_F(SpriteDragTest, BackEffectsRestoreItAndKeepItOutOfReachOnTheWay) {
   EXPECT_EQ(TakeDiary(), "home");
 }
 
+TEST_F(SpriteDragTest, BeforeAnyDragHomeIsWhereItStarted) {
+  thing->SetPosition({1, 2, 0});
+  thing->localScale = Vec3(2);
+  const auto drag = AddDrag();
+  thing->SetPosition({-1, 0, 0});
+  drag->BackPosition();
+  EXPECT_THAT(thing->position(), Near(Vec3(1, 2, 0)));
+  EXPECT_THAT(thing->localScale, Near(Vec3(2)));
+}
+
 TEST_F(SpriteDragTest, APausedDragGoesOnAtTheNextPressOrEndsAtANewHome) {
   const auto drag = AddDrag();
   drag->releaseAutoBack = true;

@@ -74,6 +74,15 @@ TEST_F(UIDragTest, ARefusedPressRefusesTheGestureButARefusedBeginIsAskedAgain) {
   EXPECT_EQ(TakeDiary(), "begin released");
 }
 
+TEST_F(UIDragTest, ARefusedMoveLeavesItWhereItWasLastAllowed) {
+  drag->MoveValidCheckEvent.Bind([](const PointerEvent& event) { return event.position.y < 400; });
+  Press(At(icon));
+  MoveTo(At({1, -2, 0}));
+  MoveTo(At({1, 2, 0}));
+  Play(0.5f);
+  EXPECT_THAT(icon->position(), Near(Vec3(1, -2, 0)));
+}
+
 TEST_F(UIDragTest, APressOnALockedIconLiftsNothingEvenOnceItIsUnlocked) {
   drag->SetCanDrag(false);
   Press(At(icon));

@@ -53,6 +53,23 @@ TEST_F(BaseToolTest, DestroyingItInMidDragStopsItsLoop) {
   EXPECT_FALSE(AudioManager::Instance()->GetMusicByPath("Vo/stir_spoon"));
 }
 
+TEST_F(BaseToolTest, NoLoopOutlastsADragThatWasDroppedSilentlyOrCancelled) {
+  tool->dragingToolSoundPath = "Vo/stir_spoon";
+  Frames(1);
+  Press(At(icon));
+  tool->SetDragEnable(false);
+  Release();
+  tool->SetDragEnable(true);
+
+  Press(At(icon));
+  SlideTo(At({1, 1, 0}));
+  tool->CancelDrag();
+  Frames(1);
+  EXPECT_FALSE(AudioManager::Instance()->GetMusicByPath("Vo/stir_spoon"));
+  EXPECT_THAT(icon->position(), Near(Vec3(0)));
+  EXPECT_FALSE(drag->canDrag());
+}
+
 TEST_F(BaseToolTest, QuittingInMidDragLeavesNothingBehind) {
   tool->dragingToolSoundPath = "Vo/stir_spoon";
   Frames(1);
@@ -105,6 +122,23 @@ TEST_F(BaseToolTest, AClickMakesItHopAndItCannotBeLiftedUntilItLands) {
   Play(0.3f);
   Press(At(icon));
   EXPECT_TRUE(drag->isDragging());
+}
+
+TEST_F(BaseToolTest, ItRisesAndSwingsUntilItIsReset) {
+  const Ref<Object> picture = tool->tool_default_Image->object();
+  Frames(1);
+  tool->PlayRotateAnim();
+  Play(0.25f);
+  for (const float angle : {15.f, 345.f, 15.f}) {
+    EXPECT_NEAR(picture->localEulerAngles().z, angle, 1.1f);
+    Play(0.5f);
+  }
+  EXPECT_EQ(picture->anchoredPosition().y, 25);
+
+  tool->ResetAnim();
+  Play(0.6f);
+  EXPECT_THAT(picture->anchoredPosition(), Near(Vec2(0)));
+  EXPECT_THAT(picture->localEulerAngles(), Near(Vec3(0)));
 }
 
 TEST_F(BaseToolTest, ItTurnsRoundAtTheEdgesAndKeepsFacingThatWay) {

@@ -78,10 +78,9 @@ void GameIndicatior::ShowEatParticle(Vec3 worldPosition) {
   } else if (eatParticle->isPlaying()) {
     return;
   }
-  // Crumbs stay where they are born, so the emitter is moved before they are.
-  eatParticle->object()->SetPosition(worldPosition);
   eatParticle->Clear();
   eatParticle->Play();
+  eatParticle->object()->SetPosition(worldPosition);
 }
 
 }  // namespace quillomar

@@ -23,6 +23,19 @@ TEST_F(CenterViewTest, AQuickDragThrowsFurtherThanASlowOne) {
   }
 }
 
+TEST_F(CenterViewTest, AnItemDraggedExactlyToTheCentreBecomesTheCurrentPage) {
+  const auto view = AddView<CenterView>(8, 100);
+  view->movement = ScrollView::Movement::Unrestricted;
+  const Vec2 finger = kMiddle - Vec2(30, 0);
+  Press(kMiddle);
+  MoveTo(finger);
+  SlideTo(finger + kMiddle - At(Page(1)), 60);
+  ASSERT_THAT(At(Page(1)), Near(kMiddle));
+  Release();
+  EXPECT_EQ(view->currentPage(), 1);
+  EXPECT_EQ(pageChanges, 1);
+}
+
 TEST_F(CenterViewTest, ItemsShrinkWithDistanceAndKeepTheirPlacesWhenRestacked) {
   const auto view = AddView<CenterView>(8, 100);
   view->GotoPage(1, false);

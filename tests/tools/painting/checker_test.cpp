@@ -50,6 +50,15 @@ TEST_F(CheckerTest, OnlyACopyOfThePointsComesBackWholeAfterAReset) {
   EXPECT_EQ(checker->Progress(), 0) << "no points are left";
 }
 
+TEST_F(CheckerTest, EachPointHasAGridCellUnderItsCoordinates) {
+  const auto checker = AddChecker({{-0.5f, 1}, {0, 0}, {0, 0}});
+  checker->checkData->gridSize = {50, 20};
+  const auto cells = checker->GetGridsDic();
+  ASSERT_THAT(cells, testing::ElementsAre(testing::Key("-0.5+1"), testing::Key("0+0")));
+  EXPECT_THAT(cells.at("-0.5+1").min(), Near(Vec2(-0.75f, 0.9f)));
+  EXPECT_THAT(cells.at("-0.5+1").size(), Near(Vec2(0.5f, 0.2f)));
+}
+
 TEST_F(CheckerTest, WithoutAPenAStrokeEndsAndCoversNothing) {
   painter->penTex = nullptr;
   const auto checker = AddChecker({{0, 0}});
