@@ -89,6 +89,12 @@ TEST_F(RewardFlow, TheLoadingLayerGoesAwayEvenIfItsAdIsGone) {
   EXPECT_THAT(Reports(), IsEmpty());
 }
 
+TEST_F(RewardFlow, TheLoadingLayerGoesAwayEvenIfItsAdThrows) {
+  AdsLoadingLayer::ShowAdsBlock([] { throw std::runtime_error("the network broke"); }, 2, {});
+  EXPECT_NEAR(PlayUntil([] { return !scene::Find("/AdsLoading"); }), 4.5 * 60, 1);
+  EXPECT_EQ(TakeError("the network broke"), 1);
+}
+
 TEST_F(RewardFlow, OverlappingLoadingLayersBothCallAndOutliveTheScene) {
   std::vector<double> calledAt;
   for (int layer = 0; layer < 2; ++layer) {

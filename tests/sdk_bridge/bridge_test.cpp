@@ -146,14 +146,16 @@ TEST_F(Bridge, PicturesSavedWithinOneSecondAreAllKept) {
   EXPECT_EQ(saved, 3);
 }
 
-TEST_F(Bridge, ASaveWithoutWritableStorageIsReportedAsFailed) {
+TEST_F(Bridge, ASaveWithoutWritableStorageOrWithoutBytesIsReportedAsFailed) {
   int failed = 0;
   hub().OnImageSaveFailed.Bind([&] { ++failed; });
   for (const Value& root : {Value(), Value(std::string("/dev/null"))}) {
     device->results["getSdCardPath"] = root;
     EXPECT_FALSE(hub().sharePlugin().SaveImage("Album", "png", 3));
   }
-  EXPECT_EQ(failed, 2);
+  device->results["getSdCardPath"] = options.dataFolder.string();
+  EXPECT_FALSE(hub().sharePlugin().SaveImage("Album", "", 0));
+  EXPECT_EQ(failed, 3);
 }
 
 TEST_F(Bridge, TheAndroidSideAnswersByMessages) {

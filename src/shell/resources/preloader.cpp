@@ -9,11 +9,15 @@ namespace {
 
 using Type = PreloadAsset::Type;
 
+bool IsSinglePicture(const PreloadAsset& asset) {
+  return asset.type == Type::Sprite || asset.type == Type::Texture2D;
+}
+
 bool IsPresent(const PreloadAsset& asset, PictureShelf shelf) {
   if (asset.type == Type::Sprite) return shelf.sprites.contains(asset.path);
-  const bool streamedSheet =
-      asset.type == Type::Sprites && asset.folder == PreloadAsset::Folder::StreamingAssets;
-  return !streamedSheet && shelf.textures.contains(asset.path);
+  const bool storesTexture =
+      asset.type == Type::Texture2D || asset.folder == PreloadAsset::Folder::Resources;
+  return storesTexture && shelf.textures.contains(asset.path);
 }
 
 void LoadSheet(const std::string& path, PictureShelf shelf) {
@@ -24,6 +28,7 @@ void LoadSheet(const std::string& path, PictureShelf shelf) {
 
 Routine LoadResource(PreloadAsset asset, PictureShelf shelf) {
   if (asset.type == Type::Sprites) co_return LoadSheet(asset.path, shelf);
+  if (!IsSinglePicture(asset)) co_return;
   co_await resources::LoadingTurn();
   if (asset.type == Type::Sprite) {
     shelf.sprites[asset.path] = resources::LoadSprite(asset.path);
@@ -36,7 +41,7 @@ Routine LoadStreaming(PreloadAsset asset, PictureShelf shelf) {
   FileRequest request(ResManager::streamingAssetPath() + asset.path);
   co_await request.Done();
   // Only the resource manager cuts up the sheets of this folder.
-  const TexturePtr texture = asset.type == Type::Sprites ? nullptr : request.texture();
+  const TexturePtr texture = IsSinglePicture(asset) ? request.texture() : nullptr;
   if (!request.error().empty()) log::Error(request.error());
   if (!texture) co_return;
 

@@ -84,6 +84,22 @@ TEST_F(LoadingTest, InputIsBlockedExactlyWhileTheScreenLives) {
   }
 }
 
+TEST_F(LoadingTest, AScreenAskedForAsTheLastOneGoesKeepsInputBlocked) {
+  const Ref<Loading> first = Loading::Create("HomePage", 0);
+  first->OnRemoved.Bind([](Ref<Loading>) { Loading::Create("Start", 0); });
+  PlayUntil([&] { return !first; });
+  EXPECT_EQ(Loading::current->nextScene, "Start");
+  EXPECT_TRUE(InputUtil::isOnUI);
+}
+
+TEST_F(LoadingTest, ASceneWithoutACanvasIsNamedAndStillArrives) {
+  scene::Register("Bare", [this] { Object::Create("Page")->Add<Page>(steps); });
+  const Ref<Loading> loading = Loading::Create("Bare", 0);
+  PlayUntil([&] { return !loading; });
+  EXPECT_EQ(CountLogged("\"Bare\" has no object tagged"), 1);
+  EXPECT_THAT(steps, ElementsAre("init", "uncovered"));
+}
+
 TEST_F(LoadingTest, TheLaunchRestoresTheSettingsAndShowsTheStudio) {
   prefs::SetInt("CurrentLv", 3);
   Object::Create("Launch")->Add<LaunchPageManager>()->bgVolume = 0.3f;

@@ -33,6 +33,7 @@ TEST_F(PreloaderTest, EachKindOfEntryLandsInItsMaps) {
       {.path = kSticker, .type = Type::Texture2D, .warpMode = BasePageManager::Wrap::Repeat},
       {.path = "other/1/other_2.png", .type = Type::Sprites},
       {"ui/star", Folder::Resources},
+      {"ui/bar", Folder::Resources, Type{7}},
       {"ui/hand", Folder::Resources, Type::Texture2D},
       {"ui/gift", Folder::Resources, Type::Sprites}};
   int completions = 0;
