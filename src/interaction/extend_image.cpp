@@ -5,14 +5,14 @@ namespace quillomar {
 void ExtendImage::OnPopulateMesh(Mesh& mesh) const {
   Image::OnPopulateMesh(mesh);
   const Vec2 size = object()->size();
-  if (size.x < extend.x || size.y < extend.y) return;
-  for (Vertex& vertex : mesh.vertices) vertex.position *= (size - extend) / size;
+  if (object()->rect().empty() || size.x < m_Extend.x || size.y < m_Extend.y) return;
+  for (Vertex& vertex : mesh.vertices) vertex.position *= (size - m_Extend) / size;
 }
 
 void ExtendImage::SetNativeSize() {
   if (!sprite) return;
   object()->anchorMax = object()->anchorMin;
-  object()->sizeDelta = sprite->nativeSize() + extend;
+  object()->sizeDelta = sprite->nativeSize() + m_Extend;
 }
 
 }  // namespace quillomar

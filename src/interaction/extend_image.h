@@ -11,10 +11,14 @@ class ExtendImage : public Image {
 
   /// How much wider and higher the rectangle is than the picture. One that is too small for it
   /// shows the picture unshrunk.
-  Vec2 extend{0, 0};
+  Vec2 extend() const { return m_Extend; }
+  void SetExtend(Vec2 extend) { m_Extend = extend; }
 
   void OnPopulateMesh(Mesh& mesh) const override;
   void SetNativeSize() override;
+
+ private:
+  Vec2 m_Extend{0, 0};
 };
 
 }  // namespace quillomar

@@ -18,7 +18,7 @@ class TriggerListener : public TriggerWatcher {
     ObjectEvent2 onTriggerEnter2D, onTriggerStay2D, onTriggerExit2D;
   };
 
-  /// Read at the start.
+  /// Read at the start, when they join any that were added before.
   Colliders targetListenColliders;
   /// Each collider enters only once. Its stays and exits are not limited.
   bool triggerOnce = false;

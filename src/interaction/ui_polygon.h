@@ -11,13 +11,19 @@ class UIPolygon : public Image, public HitFilter {
  public:
   using Image::Image;
 
-  Ref<PolygonCollider> polygon() const { return object()->Get<PolygonCollider>(); }
+  Ref<PolygonCollider> polygon() const {
+    if (!_polygon) _polygon = object()->Get<PolygonCollider>();
+    return _polygon;
+  }
 
   bool IsRaycastLocationValid(Vec2 screenPoint) const override {
     const Ref<PolygonCollider> outline = polygon();
     return raycastTarget && outline && outline->enabled() &&
            outline->Contains(ui::ScreenToPlane(*object(), screenPoint));
   }
+
+ private:
+  mutable Ref<PolygonCollider> _polygon;
 };
 
 }  // namespace quillomar

@@ -46,6 +46,47 @@ TEST_F(GesturesAndPadsTest, AListenerHearsItsOwnCollidersAndOnlyTheEnterIsLimite
   EXPECT_EQ(TakeDiary(), "exit");
 }
 
+TEST_F(GesturesAndPadsTest, AColliderAddedBeforeTheStartIsStillListenedTo) {
+  const auto bowl = AddThing("Bowl");
+  bowl->isTrigger = true;
+  const auto listener = bowl->object()->Add<TriggerListener>();
+  listener->targetListenColliders = {AddThing("Spoon")};
+  listener->addCollider(AddThing("Egg"));
+  listener->callBack2O.onTriggerEnter2D.Bind(
+      [&](auto other, auto) { diary.push_back(other->name); });
+  Frames(5);
+  EXPECT_EQ(TakeDiary(), "Spoon Egg");
+}
+
+TEST_F(GesturesAndPadsTest, AHoverListenerShowsTheScenesIndicatorsOnlyIfEachTargetHasOne) {
+  const Colliders targets{AddThing("Cup", {2, 0, 1}), AddThing("Jug", {2, 2, 1})};
+  for (const std::size_t arrowCount : {2, 1}) {
+    const Ref<Object> arrow = AddGroup({}, "Arrow");
+    const Ref<Object> spoon = AddThing("Spoon")->object();
+    arrow->SetActive(false);
+    spoon->SetActive(false);
+    spoon->Add<SpriteDrag>()->sendHoverEvent = true;
+    const auto listener = spoon->Add<SpriteDragHoverListener>();
+    listener->specifiedTargets = targets;
+    listener->specifiedTargetIndicators.assign(arrowCount, arrow);
+    listener->callBack.OnPickEvent.Bind(Note("pick"));
+    listener->callBack.OnHoverOutEvent.Bind(Note("out"));
+    listener->callBack.OnHoverEnterEvent.Bind(Note("enter"));
+    listener->callBack.OnHoverInEvent.Bind(Note("over"));
+    listener->callBack.OnDropEvent.Bind(Note("drop"));
+    listener->callBack.OnDropInEvent.Bind(Note("in"));
+    spoon->SetActive(true);
+    Frames(1);
+
+    Press(At(spoon));
+    SlideTo(At(targets[0]), 30);
+    EXPECT_EQ(arrow->activeSelf(), arrowCount == 2);
+    Release();
+    EXPECT_THAT(TakeDiary(), testing::MatchesRegex("pick( out)+ enter( over)+ drop in"));
+    DestroyNow(spoon);
+  }
+}
+
 TEST_F(GesturesAndPadsTest, ASlideSnapsToItsSpotFadesAndNeverDrops) {
   const Ref<Object> key = AddThing("Key", {-2, 0, 0})->object();
   key->Add<SpriteDrag>()->sendHoverEvent = true;
@@ -122,7 +163,7 @@ TEST_F(GesturesAndPadsTest, AJoysticksKnobKeepsWithinItsRingAndGlidesHome) {
 TEST_F(GesturesAndPadsTest, AnExtendedImageTakesHitsBeyondItsPicture) {
   const auto black = Sprite::Whole(Texture::FromPixels(Pixels::Filled(40, 40, kBlack)));
   const auto image = AddGroup(canvas, "Small")->Add<ExtendImage>(black);
-  image->extend = {60, 20};
+  image->SetExtend({60, 20});
   image->SetNativeSize();
   Frames(1);
   const auto shadeAt = [](int x, int y) { return graphics::ReadScreen().At(320 + x, 480 + y).r; };
@@ -131,7 +172,7 @@ TEST_F(GesturesAndPadsTest, AnExtendedImageTakesHitsBeyondItsPicture) {
   EXPECT_EQ(shadeAt(0, 22), 1);
   EXPECT_EQ(ui::Raycast(At(image) + Vec2(48, 28)), image->object());
 
-  image->extend = {60, 61};
+  image->SetExtend({60, 61});
   EXPECT_EQ(shadeAt(48, 28), 0);
 }
 

@@ -154,6 +154,15 @@ TEST_F(CommonToolLogicTest, AnAnimatedToolPutsItsTipOnTheTargetAndLeavesOtherBlo
   EXPECT_THAT(BlockLayer::blocks, ElementsAre(theirs));
 }
 
+TEST_F(CommonToolLogicTest, ASecondManagerGivesWayToTheFirst) {
+  const Ref<Object> second = Object::Create("Second");
+  second->Add<CommonToolLogicManager>();
+  Frames(1);
+  EXPECT_FALSE(second);
+  EXPECT_EQ(CommonToolLogicManager::Instance(), logic);
+  EXPECT_EQ(logic->name(), "[CommonToolLogicManager]");
+}
+
 TEST_F(CommonToolLogicTest, WithoutACurrentTargetNothingHappens) {
   logic->HandleHookTool(tool, done, 1);
   logic->HandleCombHair(tool, done);

@@ -7,7 +7,7 @@ namespace quillomar {
 
 void FoamToolBase::Started() {
   BaseTool::Started();
-  if (checkData) TakePlaces(*checkData);
+  TakePlaces(checkData);
 }
 
 void FoamToolBase::OnDragTool(Ref<UIDrag> drag, const PointerEvent& event) {

@@ -18,9 +18,9 @@ std::string KeyOf(Vec2 place) { return fmt::format("{}-{}", place.x, place.y); }
 
 }  // namespace
 
-void FoamZone::TakePlaces(const ScribbleCheckData& data) {
-  foamZonePoints = data.checkPoints;
-  m_reach = data.gridSize.x * kUnitsPerGridPixel;
+void FoamZone::TakePlaces(ScribbleCheckDataPtr data) {
+  m_checkData = std::move(data);
+  foamZonePoints = m_checkData ? m_checkData->checkPoints : std::vector<Vec2>();
   m_isComplete = false;
   ClearFoamData();
 }
@@ -30,10 +30,11 @@ float FoamZone::foamedShare() const {
 }
 
 void FoamZone::AddFoam(Vec3 worldPos) {
-  if (!foamAddContainer) return;
+  if (!foamAddContainer || !hasPlaces()) return;
+  const float reach = m_checkData->gridSize.x * kUnitsPerGridPixel;
   const Vec2 point = foamAddContainer->InverseTransformPoint(worldPos);
   for (const Vec2& place : foamZonePoints) {
-    if (glm::distance(place, point) >= m_reach || foamsDictionary.contains(KeyOf(place))) continue;
+    if (glm::distance(place, point) >= reach || foamsDictionary.contains(KeyOf(place))) continue;
     foamsDictionary[KeyOf(place)] = PopUpAt(place);
     tool_sounds::PlayEffect(addFoamSound, addFoamSoundPath);
     OnFoamAdded();

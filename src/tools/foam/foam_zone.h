@@ -41,7 +41,7 @@ class FoamZone {
   ~FoamZone() = default;
 
   /// Starts afresh on the places of `data`.
-  void TakePlaces(const ScribbleCheckData& data);
+  void TakePlaces(ScribbleCheckDataPtr data);
   bool hasPlaces() const { return !foamZonePoints.empty(); }
   /// Needs places.
   float foamedShare() const;
@@ -60,8 +60,8 @@ class FoamZone {
  private:
   Ref<Object> PopUpAt(Vec2 place) const;
 
+  ScribbleCheckDataPtr m_checkData;
   std::vector<Vec2> foamZonePoints;
-  float m_reach = 0;
   std::map<std::string, Ref<Object>> foamsDictionary;
 };
 

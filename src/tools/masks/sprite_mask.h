@@ -14,12 +14,18 @@ class SpriteMask : public ClipMask {
   /// Off, the clip stays as it was at the start until UpdateClip is called.
   bool updateAlways = true;
 
-  void UpdateClip() { SetOnMaterials("_MaskClip", WorldCorners(maskSize)); }
+  void UpdateClip() {
+    m_ClipRect = WorldCorners(maskSize);
+    SetOnMaterials("_MaskClip", m_ClipRect);
+  }
 
   void Started() override { UpdateClip(); }
   void LateTick() override {
     if (updateAlways) UpdateClip();
   }
+
+ private:
+  Vec4 m_ClipRect{0};
 };
 
 }  // namespace quillomar

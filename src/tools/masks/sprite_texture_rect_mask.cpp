@@ -3,9 +3,10 @@
 namespace quillomar {
 
 void SpriteTextureRectMask::Clip() {
-  SetOnMaterials("_ClipRect",
-                 isTextureMask ? WorldOriginAndSize(textureSize) : WorldCorners(textureSize));
-  SetOnMaterials("_ClipRect2", WorldCorners(maskSize));
+  m_TextureRect = isTextureMask ? WorldOriginAndSize(textureSize) : WorldCorners(textureSize);
+  m_rect = WorldCorners(maskSize);
+  SetOnMaterials("_ClipRect", m_TextureRect);
+  SetOnMaterials("_ClipRect2", m_rect);
   if (!maskTexture) return;
   for (const MaterialPtr& material : maskMaterials) {
     if (material) material->SetTexture("_MaskTex", maskTexture);

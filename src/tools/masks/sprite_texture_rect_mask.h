@@ -20,6 +20,9 @@ class SpriteTextureRectMask : public ClipMask {
 
   void Started() override { Clip(); }
   void LateTick() override { Clip(); }
+
+ private:
+  Vec4 m_TextureRect{0}, m_rect{0};
 };
 
 }  // namespace quillomar

@@ -9,10 +9,16 @@ class UIMask : public ClipMask {
  public:
   UIMask() : ClipMask({0, 0, 100, 100}) {}
 
-  void Clip() { SetOnMaterials("_UIClipRect", WorldOriginAndSize(maskSize)); }
+  void Clip() {
+    m_rect = WorldOriginAndSize(maskSize);
+    SetOnMaterials("_UIClipRect", m_rect);
+  }
 
   void Started() override { Clip(); }
   void LateTick() override { Clip(); }
+
+ private:
+  Vec4 m_rect{0};
 };
 
 }  // namespace quillomar

@@ -5,7 +5,7 @@
 namespace quillomar {
 
 void ReusableSpriteTool::OnBeginDragAction(Ref<SpriteDrag>) {
-  ShowSprite(usedSprite);
+  ShowUsedSprite(usedSprite);
   if (dragingParticle) dragingParticle->Play();
   ShowDraggingTips(true);
   for (const Ref<Object>& tip : tips) Show(tip, false);

@@ -57,7 +57,7 @@ void SpriteCollisionTriggerTool::OnEndDragAction(Ref<SpriteDrag> drag) {
   ReusableSpriteTool::OnEndDragAction(drag);
   EnableTargets(false);
   OnToolHoverOut();
-  ShowSprite(defaultSprite());
+  ShowDefaultSprite();
   onEndDrag.Raise();
 }
 

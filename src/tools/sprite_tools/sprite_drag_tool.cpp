@@ -3,7 +3,8 @@
 namespace quillomar {
 
 void SpriteDragTool::OnBeginDragAction(Ref<SpriteDrag> drag) {
-  NoteDefaultSprite();
+  m_sr = drag->dragTarget->GetInChildren<SpriteRenderer>();
+  if (m_sr) m_defaultSprite = m_sr->sprite;
   ReusableSpriteTool::OnBeginDragAction(drag);
   m_dragPos = drag->dragTarget->position();
 }
@@ -20,7 +21,7 @@ void SpriteDragTool::OnDragAction(Ref<SpriteDrag> drag) {
 }
 
 void SpriteDragTool::OnEndDragAction(Ref<SpriteDrag> drag) {
-  if (usedSprite) ShowSprite(defaultSprite());
+  if (m_sr && usedSprite) m_sr->sprite = m_defaultSprite;
   ReusableSpriteTool::OnEndDragAction(drag);
 }
 

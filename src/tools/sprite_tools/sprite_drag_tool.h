@@ -19,6 +19,9 @@ class SpriteDragTool : public ReusableSpriteTool {
 
  private:
   Vec2 m_dragPos{0, 0};
+  /// Noted at each pick-up, so the tool may change its look between drags.
+  Ref<SpriteRenderer> m_sr;
+  SpritePtr m_defaultSprite;
 };
 
 }  // namespace quillomar

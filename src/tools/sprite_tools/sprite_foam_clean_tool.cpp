@@ -37,7 +37,7 @@ void SpriteFoamCleanTool::TurnOff() {
 
 void SpriteFoamCleanTool::OnTweenBackAction(Ref<SpriteDrag>) {
   if (m_isOver) ReportComplete();
-  ShowSprite(defaultSprite());
+  ShowDefaultSprite();
 }
 
 }  // namespace quillomar

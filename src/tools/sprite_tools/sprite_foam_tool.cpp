@@ -10,7 +10,7 @@ void SpriteFoamTool::Started() {
 }
 
 void SpriteFoamTool::Init(ScribbleCheckDataPtr data) {
-  TakePlaces(*data);
+  TakePlaces(std::move(data));
   object()->Get<SpriteDrag>()->SetCanDrag(true);
 }
 
@@ -46,13 +46,13 @@ void SpriteFoamTool::OnEndDragAction(Ref<SpriteDrag>) { PutDown(); }
 
 void SpriteFoamTool::PutDown() {
   StopDraggingSound();
-  ShowSprite(defaultSprite());
+  ShowDefaultSprite();
   Show(draggingTip, false);
 }
 
 void SpriteFoamTool::OnTweenBackAction(Ref<SpriteDrag>) {
   if (m_isComplete) ReportComplete();
-  ShowSprite(defaultSprite());
+  ShowDefaultSprite();
 }
 
 }  // namespace quillomar

@@ -6,7 +6,7 @@
 namespace quillomar {
 
 void SpriteGoalTool::PickUp(SpritePtr usedPicture, Sound sound) {
-  ShowSprite(std::move(usedPicture));
+  ShowUsedSprite(std::move(usedPicture));
   Show(tip, false);
   Show(draggingTip, true);
   tool_sounds::PlayEffect(nullptr, startDragSoundPath);

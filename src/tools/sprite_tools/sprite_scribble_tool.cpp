@@ -39,7 +39,7 @@ void SpriteScribbleTool::OnOver() {
 void SpriteScribbleTool::OnEndDragAction(Ref<SpriteDrag>) { PutDown(); }
 
 void SpriteScribbleTool::PutDown() {
-  ShowSprite(defaultSprite());
+  ShowDefaultSprite();
   for (const auto& painter : painters) painter->EndDraw();
   for (const auto& checker : m_checkers) checker->EndDraw();
   StopDraggingSound();

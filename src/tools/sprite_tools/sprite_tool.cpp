@@ -6,20 +6,20 @@ void SpriteTool::Started() {
   m_drag = object()->Get<SpriteDrag>();
   // The drag sees to this too, but it may start later.
   if (!m_drag->dragTarget) m_drag->dragTarget = object();
-  NoteDefaultSprite();
+  m_render = m_drag->dragTarget->GetInChildren<SpriteRenderer>();
+  if (m_render) m_default = m_render->sprite;
   m_drag->OnBeginDragAction.Add(this, &SpriteTool::OnBeginDragAction);
   m_drag->OnDragAction.Add(this, &SpriteTool::OnDragAction);
   m_drag->OnEndDragAction.Add(this, &SpriteTool::OnEndDragAction);
   m_drag->OnTweenBackAction.Add(this, &SpriteTool::OnTweenBackAction);
 }
 
-void SpriteTool::NoteDefaultSprite() {
-  m_render = m_drag->dragTarget->GetInChildren<SpriteRenderer>();
-  m_default = m_render ? m_render->sprite : nullptr;
+void SpriteTool::ShowUsedSprite(SpritePtr sprite) {
+  if (m_render && sprite) m_render->sprite = std::move(sprite);
 }
 
-void SpriteTool::ShowSprite(SpritePtr sprite) {
-  if (m_render && sprite) m_render->sprite = std::move(sprite);
+void SpriteTool::ShowDefaultSprite() {
+  if (m_render) m_render->sprite = m_default;
 }
 
 void SpriteTool::Show(Ref<Object> object, bool shown) {

@@ -8,7 +8,7 @@ namespace quillomar {
 /// Sounds are resource paths, and every picture, sound, tip and particle is optional.
 class SpriteTool : public Component {
  public:
-  /// The picture of the tool at rest.
+  /// The picture that the tool had at the start.
   SpritePtr defaultSprite() const { return m_default; }
 
   virtual void OnBeginDragAction(Ref<SpriteDrag> drag) = 0;
@@ -19,10 +19,9 @@ class SpriteTool : public Component {
   void Started() override;
 
  protected:
-  /// Takes the drag target's present picture as the default.
-  void NoteDefaultSprite();
   /// A null picture changes nothing.
-  void ShowSprite(SpritePtr sprite);
+  void ShowUsedSprite(SpritePtr sprite);
+  void ShowDefaultSprite();
   static void Show(Ref<Object> object, bool shown);
 
   Ref<SpriteDrag> m_drag;

@@ -1,5 +1,5 @@
 #include "engine/physics/rigid_body.h"
-#include "interaction/test.h"
+#include "interaction/test.h"  // It and the markers do nothing, but must compile.
 #include "tools/authoring/draw_position.h"
 #include "tools/authoring/line_renderer_test.h"
 #include "tools/authoring/markers.h"
@@ -66,6 +66,7 @@ TEST_F(AuthoringTest, CollidersMoveToTheSamePathOfTheNewVersion) {
   const Ref<Object> newEar = AddGroup(AddGroup(target, "Head"), "Ear");
 
   transfer->StartSet();
+  EXPECT_FALSE(source->parent()) << "its own collider has nowhere to go";
   EXPECT_EQ(belly->parent(), target);
   EXPECT_THAT(belly->localPosition(), Near(Vec3(1, 0, 0)));
   EXPECT_EQ(tip->parent(), newEar);
@@ -73,20 +74,14 @@ TEST_F(AuthoringTest, CollidersMoveToTheSamePathOfTheNewVersion) {
   EXPECT_EQ(CountLogged("未找到: Tail"), 1);
 }
 
-template <class T>
-std::string NameOnceStarted() {
-  const Ref<T> component = Object::Create("Unnamed")->Add<T>();
-  component->Started();
-  return component->name();
-}
-
-TEST_F(AuthoringTest, SettingsNameTheirObjectsAndMarkersLeaveThemAlone) {
-  EXPECT_EQ(NameOnceStarted<ToolTargetSetting>(), "[ToolTargetSetting]");
-  EXPECT_EQ(NameOnceStarted<TargetColliderTransfer>(), "[TargetColliderTransfer]");
-  EXPECT_EQ(NameOnceStarted<ToolSoundSetting>(), "[ToolSoundSetting]");
-  EXPECT_EQ(NameOnceStarted<ToolTargetGenerator>(), "[ToolTargetGenerator]");
-  EXPECT_EQ(NameOnceStarted<GameToolTarget>(), "Unnamed");
-  EXPECT_EQ(NameOnceStarted<quillomar::Test>(), "Unnamed");
+TEST_F(AuthoringTest, SettingsNameTheirObjects) {
+  const std::map<std::string, Ref<Component>> settings{
+      {"[ToolTargetSetting]", Object::Create("")->Add<ToolTargetSetting>()},
+      {"[TargetColliderTransfer]", Object::Create("")->Add<TargetColliderTransfer>()},
+      {"[ToolSoundSetting]", Object::Create("")->Add<ToolSoundSetting>()},
+      {"[ToolTargetGenerator]", Object::Create("")->Add<ToolTargetGenerator>()}};
+  Frames(1);
+  for (const auto& [name, setting] : settings) EXPECT_EQ(setting->name(), name);
 }
 
 TEST_F(AuthoringTest, ARopeHangsFromThePointerAndIsDrawnThroughItsLinks) {

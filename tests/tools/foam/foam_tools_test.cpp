@@ -1,4 +1,5 @@
-#include "shell/audio/audio_manager.h"
+#include "engine/audio/audio_source.h"
+#include "engine/io/resources.h"
 #include "tools/foam/foam_clean_group_tool.h"
 #include "tools/foam/foam_clean_tool.h"
 #include "tools/foam/foam_group_tool.h"
@@ -102,11 +103,44 @@ TEST_F(FoamToolsTest, AResetSilencesTheToolAndMayKeepTheFoam) {
   const auto soap = AddFoamedSoap();
   soap->dragingToolSoundPath = "UI/shiny";
   soap->keepStatus = true;
-  Press(At(soap));
-  ASSERT_TRUE(AudioManager::Instance()->GetMusicByPath("UI/shiny"));
-  soap->ResetStatus();
-  EXPECT_FALSE(AudioManager::Instance()->GetMusicByPath("UI/shiny"));
+  const auto humming = [] {
+    return std::ranges::any_of(scene::FindAll<AudioSource>(),
+                               [](auto source) { return source->loop && source->isPlaying(); });
+  };
+  for (const AudioClipPtr& clip : {AudioClipPtr(), resources::LoadSound("clip")}) {
+    soap->dragingToolSound = clip;
+    Press(At(soap));
+    ASSERT_TRUE(humming());
+    soap->ResetStatus();
+    EXPECT_FALSE(humming());
+    Release();
+    Play(1);
+  }
   EXPECT_EQ(soap->foamCount(), 10);
+}
+
+TEST_F(FoamToolsTest, ABlobThatIsWashedOffWhileItGrowsOnlyShrinks) {
+  const auto soap = AddSoap<FoamTool>();
+  soap->AddFoam({0, 0, 0});
+  Frames(3);
+  const Ref<Object> blob = blobs->child(0);
+  AddShower<FoamCleanTool>(soap)->RemoveAllFoam();
+  std::vector<float> scales;
+  PlayUntil([&] {
+    if (blob) scales.push_back(blob->localScale.x);
+    return !blob;
+  });
+  EXPECT_TRUE(std::ranges::is_sorted(scales, std::greater()));
+}
+
+TEST_F(FoamToolsTest, AShowerThatIsSwitchedOffInTheHandEndsItsDrag) {
+  const auto shower = AddShower<FoamCleanTool>(AddFoamedSoap());
+  Press(At(shower));
+  SlideTo(At(Vec3(0, -2, 0)));
+  ASSERT_TRUE(bar->shown);
+  shower->object()->SetActive(false);
+  EXPECT_EQ(TakeDiary(), "start start end");
+  EXPECT_FALSE(bar->shown || shower->showerParticle->isEmitting());
 }
 
 TEST_F(FoamToolsTest, TheShowerMeasuresAgainstItsCountAndCompletesOnce) {

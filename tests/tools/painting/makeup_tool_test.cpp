@@ -58,8 +58,11 @@ TEST_F(MakeupToolTest, NewMakeupReplacesTheOldOnlyUnderItsStroke) {
   DestroyNow(wide->object());
 
   const auto narrow = AddBrush(0, kBlack, kClear);
+  narrow->onToolStart.Bind(Note("start"));
+  narrow->onToolEnd.Bind(Note("end"));
   BrushUp(narrow);
   Release();
+  EXPECT_EQ(TakeDiary(), "start start end end");
   // Going home again ends the drag once more, with no stroke to stamp.
   narrow->drager()->BackPosition();
   EXPECT_THAT(Seen(0, 0.5f), Shows(kBlack));

@@ -79,6 +79,22 @@ TEST_F(SpriteToolsTest, ADragToolKeepsToItsZoneAndTellsOnlyOfRealMoves) {
   EXPECT_NE(ShownBy(spoon), spoon->usedSprite);
 }
 
+TEST_F(SpriteToolsTest, AToolGetsBackTheLookItHadEvenIfThatWasNone) {
+  const auto wand = MakeTool<SpriteCollisionTriggerTool>(AddThing("Wand", {0, -3, 0}));
+  const auto spoon = MakeTool<SpriteDragTool>(AddThing("Spoon", {2, -3, 0}));
+  wand->usedSprite = spoon->usedSprite = Blank();
+  wand->object()->Get<SpriteRenderer>()->sprite = nullptr;
+  Frames(1);
+  DragUpAcross(wand);
+  EXPECT_FALSE(ShownBy(wand));
+
+  const SpritePtr floury = spoon->object()->Get<SpriteRenderer>()->sprite = Blank();
+  spoon->SetEnabled(false);
+  spoon->SetEnabled(true);
+  DragUpAcross(spoon);
+  EXPECT_EQ(ShownBy(spoon), floury);
+}
+
 TEST_F(SpriteToolsTest, SoapAndShowerLeaveTheHandWhenDoneAndCompleteAtHome) {
   const auto soap = MakeTool<SpriteFoamTool>(AddThing("Soap", {0, -3, 0}));
   const auto shower = MakeTool<SpriteFoamCleanTool>(AddThing("Shower", {0, -4.2f, 0}));
