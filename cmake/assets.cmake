@@ -1,6 +1,6 @@
 # Puts every picture, sound, page and font into assets/ beside the executables.
 find_package(Python3 REQUIRED COMPONENTS Interpreter)
-find_file(ANDIKA_FONT NAMES Andika-Regular.ttf Andika-R.ttf REQUIRED
+find_path(ANDIKA_FOLDER Andika-Bold.ttf REQUIRED
           PATHS /usr/share/fonts /usr/local/share/fonts
           PATH_SUFFIXES truetype/andika sil-andika-fonts TTF)
 
@@ -12,7 +12,8 @@ add_custom_command(
   COMMAND Python3::Interpreter scripts/bake_art.py ${ASSETS}
   COMMAND ${CMAKE_COMMAND} -E copy_directory assets/sound/made ${ASSETS}/resources
   COMMAND ${CMAKE_COMMAND} -E copy_directory assets/pages ${ASSETS}/pages
-  COMMAND ${CMAKE_COMMAND} -E copy ${ANDIKA_FONT} ${ASSETS}/fonts/andika.ttf
+  COMMAND ${CMAKE_COMMAND} -E copy ${ANDIKA_FOLDER}/Andika-Regular.ttf ${ASSETS}/fonts/andika.ttf
+  COMMAND ${CMAKE_COMMAND} -E copy ${ANDIKA_FOLDER}/Andika-Bold.ttf ${ASSETS}/fonts/andika_bold.ttf
   COMMAND ${CMAKE_COMMAND} -E touch ${CMAKE_BINARY_DIR}/assets.stamp
   DEPENDS ${asset_sources} scripts/bake_art.py
   WORKING_DIRECTORY ${CMAKE_SOURCE_DIR}

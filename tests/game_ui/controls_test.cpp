@@ -71,7 +71,8 @@ TEST_F(Controls, AreBigEnoughAndClearOfEachOtherAndOfTheBannerOnEveryScreen) {
       const Ref<Object> control = scene::Find(name);
       const Rect area = control->localToWorld().Bounds(control->rect());
       const Rect onScreen = area.Intersection(Rect::Around({0, 0}, size / 100.f));
-      EXPECT_GE(std::min(onScreen.width, onScreen.height), 0.879f);
+      const bool forGrownUps = control->name == "MoreBtnInGame";
+      EXPECT_EQ(std::min(onScreen.width, onScreen.height) < 0.879f, forGrownUps);
       for (const Rect& other : taken) EXPECT_TRUE(area.Intersection(other).empty());
       taken.push_back(area);
     }

@@ -5,6 +5,7 @@
 
 #include <cmath>
 #include <map>
+#include <tuple>
 
 #include "engine/core/app.h"
 #include "engine/core/log.h"
@@ -25,12 +26,12 @@ class Fonts {
 
   /// Null when the file is missing or damaged.
   TTF_Font* Get(const Face& face, int pixels) {
-    const int style = (face.bold ? TTF_STYLE_BOLD : 0) | (face.italic ? TTF_STYLE_ITALIC : 0);
-    if (const auto found = m_open.find({pixels, style}); found != m_open.end()) {
-      return found->second;
-    }
+    const std::tuple key{pixels, face.bold, face.italic};
+    if (const auto found = m_open.find(key); found != m_open.end()) return found->second;
     if (m_failed) return nullptr;
-    const std::string path = (app::assetsFolder() / "fonts/andika.ttf").string();
+    // Bold has its own file, because thickened regular letters run into each other.
+    const char* file = face.bold ? "andika_bold.ttf" : "andika.ttf";
+    const std::string path = (app::assetsFolder() / "fonts" / file).string();
     TTF_Font* font = TTF_OpenFont(path.c_str(), pixels);
     if (!font) {
       m_failed = true;
@@ -39,12 +40,12 @@ class Fonts {
     }
     // Unhinted letters grow evenly, so a width measured at one size holds at every other.
     TTF_SetFontHinting(font, TTF_HINTING_NONE);
-    TTF_SetFontStyle(font, style);
-    return m_open[{pixels, style}] = font;
+    TTF_SetFontStyle(font, face.italic ? TTF_STYLE_ITALIC : TTF_STYLE_NORMAL);
+    return m_open[key] = font;
   }
 
  private:
-  std::map<std::pair<int, int>, TTF_Font*> m_open;
+  std::map<std::tuple<int, bool, bool>, TTF_Font*> m_open;
   bool m_failed = false;
 };
 

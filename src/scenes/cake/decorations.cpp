@@ -40,7 +40,8 @@ constexpr std::array<Target, bars::kFirstFrosting> kTargets{{
 }};
 
 constexpr float kStickerWorldScale = 1.05f;
-constexpr float kWingScale = 0.88f;
+/// The widest wings just fit between the bar and the edge of the narrowest stage.
+constexpr float kWingScale = 0.8f;
 
 Ref<DisplaySpriteFrames> AddTarget(const Party& party, std::string name, const Target& target) {
   const auto sprite = AddSprite(party.root, std::move(name), "", party.OnCake(target.position));
@@ -99,7 +100,7 @@ void AddWings(const Party& party) {
     bone->localScale = Vec3(kWingScale);
     bone->layer = LayerNamed("captrue");
     const float angle = party.design.wingAngle;
-    flap.tracks.push_back({bone, Channel::Angle, {{0, angle}, {0.8f, angle - 9}, {1.6f, angle}}});
+    flap.tracks.push_back({bone, Channel::Angle, {{0, angle}, {0.8f, angle - 7}, {1.6f, angle}}});
     const Ref<Slot> slot = bone->Add<Slot>(pictures, -1);
     slot->sortingOrder = kWingOrder;
     return slot;

@@ -7,16 +7,18 @@
 #include "game_ui/capture/captrue.h"
 #include "game_ui/display/display_sprite_frames.h"
 #include "level/eating/eat_cotton.h"
+#include "scenes/cake/bite_edges.h"
 #include "scenes/cake/party.h"
 #include "scenes/common/props.h"
+#include "tools/painting/canvas_units.h"
 #include "tools/painting/paint_complete_checker.h"
 #include "tools/painting/render_texture_painter.h"
 
 namespace quillomar::Level1 {
 namespace {
 
-/// Makes a bite about 92 canvas units across, so that a cake lasts some twenty of them.
-constexpr float kBiteScale = 0.48f;
+/// Makes a bite about 115 canvas units across, so that a cake lasts some twenty of them.
+constexpr float kBiteScale = 0.6f;
 
 std::vector<Color> Pastels() {
   return {Color::Hex(0xff9fc0), Color::Hex(0xffe083), Color::Hex(0x9be5c8), Color::Hex(0x9fdcf7),
@@ -27,13 +29,13 @@ ParticleStyle Crumbs() {
   return {.sprites = {resources::LoadSprite("particles/crumb")},
           .colors = {Color::Hex(0xf3c98b), Color::Hex(0xfff0d2), Color::Hex(0xff9fc0)},
           .duration = 0.1f,
-          .burst = 14,
+          .burst = 9,
           .area = {0.5f, 0.5f},
           .life = {0.5f, 0.9f},
           .speed = {1.2f, 3},
           .direction = {20, 160},
           .spin = {-240, 240},
-          .size = {0.14f, 0.28f},
+          .size = {0.1f, 0.22f},
           .gravity = {0, -10},
           .fadeIn = 0};
 }
@@ -81,9 +83,21 @@ Ref<RenderTexturePainter> AddPhotoCanvas(const Party& party) {
   for (Vec2& point : checker->checkData->checkPoints)
     point = party.design.scale * party.OnCake(point);
   checker->canResetData = true;
-  // All that a bite takes away counts, out to its tooth marks.
-  checker->SetBrushScale(1.2f);
+  // The rim of sponge that a bite leaves does not count as eaten.
+  checker->SetBrushScale(0.96f);
   return painter;
+}
+
+/// It comes and goes with the eater.
+void AddBiteEdges(const Party& party, Ref<Object> eater, TexturePtr bite) {
+  const Ref<BiteEdges> edges =
+      AddGroup(eater, "BiteEdges", {0, party.design.worldY, 0})->Add<BiteEdges>();
+  edges->layers = party.view->cake;
+  edges->bite = bite;
+  if (bite) edges->biteSize = kBiteScale * bite->size().x / kCanvasPixelsPerUnit;
+  edges->size =
+      party.design.scale * Vec2(kFrostingWidth, party.type.frostingHeight) / kCanvasPixelsPerUnit;
+  edges->sortingOrder = kPhotoOrder - 1;
 }
 
 /// Photographs the layer "captrue", which is the cake and all that is on it.
@@ -168,6 +182,7 @@ void AddEating(const Party& party) {
   eater->gem = BuildGem;
   eater->botton = view->botton;
   AddRainbow(party, eater);
+  AddBiteEdges(party, eater->object(), photo->penTex);
 }
 
 }  // namespace quillomar::Level1

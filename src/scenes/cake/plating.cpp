@@ -15,6 +15,8 @@ namespace {
 /// The height of the side of a sponge in its picture.
 constexpr float kSpongeHeight = 1.5f;
 constexpr float kReach = 0.6f;
+/// The level lines the layers up to the right of the middle; this brings them back to it.
+constexpr float kShelfShift = -72;
 constexpr Vec2 kSpoonRest{130, -335};
 
 /// A sponge is a little lower than its tier, so that the frosting hides all of it.
@@ -41,8 +43,7 @@ void AddFurniture(const Party& party, Ref<Object> furniture) {
   const CakeDesign& design = party.design;
   const auto view = party.view;
   const Ref<SpriteRenderer> shelf =
-      AddPiece(furniture, "Shelf", "cake/shelf", kShelfOrder, {0, 2.3f, 0});
-  shelf->object()->localScale = {1.35f, 1, 1};
+      AddPiece(furniture, "Shelf", "cake/shelf", kShelfOrder, {0, 2.2f, 0});
   shelf->color.a = 0;
   view->shlf = shelf->object();
 
@@ -165,8 +166,8 @@ void AddPlating(const Party& party, Ref<Object> furniture) {
       AddGroup(party.root, "CakeHolder", party.OnCake({0, -party.type.y * undo}));
   holder->localScale = Vec3(undo);
   view->cake = AddGroup(holder, "BareCake");
-  view->plateOnTable = AddGroup(party.icons, "Plates");
-  view->cakeOnTable = AddGroup(party.icons, "BakedLayers");
+  view->plateOnTable = AddGroup(party.icons, "Plates", {kShelfShift, 0, 0});
+  view->cakeOnTable = AddGroup(party.icons, "BakedLayers", {kShelfShift, 0, 0});
   const std::vector<SpritePtr> sponges = LoadNumbered(party.design.sponges, 0, kColourCount);
   for (int i = 0; i < party.type.layers; ++i) {
     AddLayerIcon(party, i, sponges, AddPlace(party, i, sponges));

@@ -1,4 +1,5 @@
 #include "engine/io/resources.h"
+#include "scenes/kitchen/pan_double.h"
 #include "scenes/kitchen/stations.h"
 #include "scenes/kitchen/utensils.h"
 
@@ -44,6 +45,8 @@ Ref<Object> AddPan(const Kitchen& kitchen, Ref<Object> parent, std::string name,
   steam->object()->SetActive(false);
 
   pan->Add<BoxCollider>(Vec2(380, 220))->offset = {0, -20};
+  const Ref<Object> oven = kitchen.view->Oven;
+  AddGroup(oven->child(0), "PanDouble")->Add<PanDouble>(pan, oven);
   return pan;
 }
 

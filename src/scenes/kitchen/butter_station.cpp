@@ -15,7 +15,7 @@ void AddButter(const Kitchen& kitchen, Ref<Object> bowl) {
   // The dish leaves for a local x of only 400, so its parent stands to the right.
   const Ref<Object> place = AddGroup(kitchen.icons, "ButterPlace", {100, 0, 0});
   const Ref<Object> group = AddGroup(place, "ButterGroup", {500, 0, 0});
-  AddShadow(AddOrnament(group, "Dish", "kitchen/butter_dish", {107, 52})->object(), 380, -26);
+  AddShadow(AddOrnament(group, "Dish", "kitchen/butter_dish", {107, 60})->object(), 380, -28);
   for (int number = 3; number >= 1; --number) {
     const auto piece = AddItem(group, "Butter_" + std::to_string(number), Picture("butter"),
                                {307 - 100 * number, 82}, {target});

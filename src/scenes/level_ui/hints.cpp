@@ -18,10 +18,11 @@ void DrawAt(Ref<Object> object, int order) {
   place->sortingOrder = order;
 }
 
-/// Leans to the left, so that the palm does not hide what lies under the target.
+/// It leans, and its fingertip stops a little short, so that what it points at stays in view.
 Ref<Object> AddHand(Ref<Object> parent, std::string name) {
   const Ref<Object> hand = AddOrnament(parent, std::move(name), "ui/hand")->object();
-  hand->pivot = {0.365f, 0.97f};
+  hand->pivot = {0.365f, 1.17f};
+  hand->sizeDelta *= 0.88f;
   hand->SetLocalEulerAngles({0, 0, 20});
   return hand;
 }

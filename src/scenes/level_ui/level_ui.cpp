@@ -15,7 +15,7 @@
 namespace quillomar {
 namespace {
 
-constexpr Vec2 kTopLeft{0, 1}, kTopMiddle{0.5f, 1}, kTopRight{1, 1};
+constexpr Vec2 kTopLeft{0, 1}, kTopRight{1, 1};
 constexpr Vec2 kBottomLeft{0, 0}, kBottomRight{1, 0};
 
 /// It waits above the screen until the level drops it in.
@@ -31,10 +31,10 @@ void AddTopButtons(Ref<Object> canvas) {
   const auto common = canvas->Add<CommUIButtonController>();
   AddTopButton(canvas, "HomeBtn", "ui/button_home", kTopLeft, 70,
                [=] { common->OnClickHomeButton(); });
-  AddTopButton(canvas, "ShareBtn", "ui/button_camera", kTopRight, -190,
+  AddTopButton(canvas, "ShareBtn", "ui/button_camera", kTopRight, -126,
                [=] { common->OnClickShareButton(); });
   const Ref<Object> more =
-      AddTopButton(canvas, "MoreBtnInGame", "home/button_more", kTopRight, -70, nullptr);
+      AddTopButton(canvas, "MoreBtnInGame", "home/button_more", kTopRight, -36, nullptr);
   more->Add<Button>();
   more->Add<MoreGameButton>()->androidUrl = ShippedPageUrl("credits");
 }
@@ -50,18 +50,17 @@ Ref<Object> AddStepButton(Ref<Object> canvas, std::string name, const std::strin
   return button;
 }
 
+/// On the mat in front of the oven.
 Ref<ProgressIndicator> AddProgressBar(Ref<Object> canvas) {
-  const Ref<Object> root = AddGroup(canvas, "Progress");
-  root->AnchorAt(kTopMiddle, {0, -70});
-  // Small enough to fit between the corner buttons.
-  root->localScale = Vec3(0.84f);
+  const Ref<Object> root = AddGroup(canvas, "Progress", {0, -290, 0});
+  root->localScale = Vec3(1.3f);
 
   const auto bar = root->Add<ProgressIndicator>();
   bar->background = AddOrnament(root, "Track", "ui/progress_track");
   const Ref<Object> track = bar->background->object();
   bar->progress = AddOrnament(track, "Fill", "ui/progress_fill");
   bar->progress->fillAmount = 0;
-  bar->text = AddLabel(track, "Percent", "0%", 30, {120, 44}, {0, -52});
+  bar->text = AddLabel(track, "Percent", "0%", 26, {120, 36}, {0, -43});
   const Vec2 fillStart{-bar->progress->object()->sizeDelta.x / 2, 8};
   bar->mark = AddOrnament(track, "Mark", "ui/progress_cake", fillStart)->object();
   track->SetActive(false);

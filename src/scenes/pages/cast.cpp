@@ -17,10 +17,10 @@ struct Face {
 };
 
 constexpr std::array<Face, 4> kCakeFaces{{
-    {{0, 68}, 1, 4.3f},
-    {{-4, 128}, 0.82f, 3.4f},
-    {{0, 26}, 0.74f, 3.9f},
-    {{0, 104}, 0.92f, 5.1f},
+    {{-8, 70}, 0.94f, 4.3f},
+    {{0, 122}, 0.82f, 3.4f},
+    {{0, 213}, 0.42f, 3.9f},
+    {{0, 68}, 1, 5.1f},
 }};
 
 /// The middle of each letter of "Quillomar".

@@ -17,14 +17,13 @@ Ref<Image> AddCornerButton(Ref<Object> canvas, std::string name, const std::stri
   const bool left = x > 0;
   const Ref<Object> button =
       AddButton(canvas, std::move(name), picture, {}, std::move(onClick))->object();
-  button->sizeDelta = {96, 96};
   button->anchorMin = button->anchorMax = {left ? 0 : 1, 0};
 
   const auto effect = button->Add<UIEffect>();
   effect->autoShow = false;
   effect->targetType =
       left ? UIEffect::TargetType::BOTTOM_LEFT : UIEffect::TargetType::BOTTOM_RIGHT;
-  effect->targetOffset = {x, 56};
+  effect->targetOffset = {x, 50};
   effect->appearDirection =
       left ? UIEffect::AppearDirection::Left : UIEffect::AppearDirection::Right;
   effect->appearOffset = 2.8f;
@@ -50,13 +49,13 @@ void BuildHomePage() {
   page->mainAnimation = AddHomeShow(canvas);
 
   page->btnPlay = AddPlayButton(canvas, [page] { page->OnClickPlay(); });
-  page->btnPrivacy = AddCornerButton(canvas, "PrivacyButton", "home/button_privacy", 54,
+  page->btnPrivacy = AddCornerButton(canvas, "PrivacyButton", "home/button_privacy", 42,
                                      [page] { page->OnClickPrivacy(); });
-  page->btnReset = AddCornerButton(canvas, "ResetButton", "home/button_reset", 152,
+  page->btnReset = AddCornerButton(canvas, "ResetButton", "home/button_reset", 112,
                                    [page] { page->OnClickReset(); });
-  page->btnRateUs = AddCornerButton(canvas, "RateUsButton", "home/button_rate", -152,
+  page->btnRateUs = AddCornerButton(canvas, "RateUsButton", "home/button_rate", -112,
                                     [page] { page->OnClickRateus(); });
-  page->btnMore = AddCornerButton(canvas, "MoreButton", "home/button_more", -54);
+  page->btnMore = AddCornerButton(canvas, "MoreButton", "home/button_more", -42);
   page->btnMore->object()->GetOrAdd<Button>();
   page->btnMore->object()->Add<MoreGameButton>()->androidUrl = ShippedPageUrl("credits");
 }
