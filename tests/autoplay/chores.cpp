@@ -76,7 +76,8 @@ Found UseTool() {
     if (!Player::InReach(tool)) continue;
     for (const Ref<Collider>& target : tool->colliders) {
       if (!target->object()->activeInHierarchy() || !IsOnStage(MiddleOf(target))) continue;
-      return Chore{tool->name(), [=](Player& player) { Carry(player, drag, target); }};
+      return Chore{fmt::format("use-{}-on-{}", tool->name(), target->name()),
+                   [=](Player& player) { Carry(player, drag, target); }};
     }
   }
   return {};

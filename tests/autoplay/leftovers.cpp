@@ -6,6 +6,7 @@
 
 #include "engine/core/clock.h"
 #include "engine/core/scene.h"
+#include "game_ui/capture/photograph.h"
 #include "shell/audio/audio_manager.h"
 #include "shell/block_layer.h"
 
@@ -32,6 +33,10 @@ std::string Leftovers() {
   if (const int blockers = CountBlockers()) found.push_back(fmt::format("{} blockers", blockers));
   for (const std::string& sound : LoopingSounds()) found.push_back("the loop sound " + sound);
   if (clock::timeScale() != 1) found.push_back("a stopped clock");
+  // A photo is taken with the canvas pushed out of the picture.
+  if (photograph::SceneCanvas()->planeDistance() > Camera::main()->farClip) {
+    found.push_back("a canvas out of sight");
+  }
   return fmt::format("{}", fmt::join(found, ", "));
 }
 

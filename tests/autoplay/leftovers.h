@@ -9,8 +9,7 @@ namespace quillomar::autoplay {
 int CountBlockers();
 /// The names of the sounds that loop, other than the background music.
 std::vector<std::string> LoopingSounds();
-/// What a game at rest must not have: a blocker, a loop sound, a stopped clock. "" when all is
-/// well.
+/// What a game at rest must not have, such as a blocker or a loop sound; "" when all is well.
 std::string Leftovers();
 
 }  // namespace quillomar::autoplay
