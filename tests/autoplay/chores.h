@@ -9,7 +9,7 @@ namespace quillomar::autoplay {
 /// What the game is waiting for, and a try at it that lasts a second or two. A long job, such as
 /// stirring, takes several tries, and a try that goes wrong does no harm.
 struct Chore {
-  /// Such as "use-Flour-on-DryBowl", "bar-12" or "next-after-bar-12".
+  /// Such as "use-Flour-on-Target", "bar-12" or "next-after-bar-12".
   std::string step;
   std::function<void(Player&)> attempt;
 };

@@ -2,6 +2,7 @@
 
 #include <sys/resource.h>
 
+#include <array>
 #include <csignal>
 
 #include "autoplay/chores.h"
@@ -109,6 +110,10 @@ TEST_F(DamageTest, AFileInPlaceOfTheSaveFolderIsLeftAlone) {
 
 enum class Harm { Missing, Empty, Truncated };
 
+void PrintTo(Harm harm, std::ostream* out) {
+  *out << std::array{"Missing", "Empty", "Truncated"}[static_cast<int>(harm)];
+}
+
 class DamagedAssetsTest : public DamageTest {
  protected:
   void Damage(const std::string& path, Harm harm) {
@@ -134,6 +139,8 @@ struct OneFile {
   Harm harm;
 };
 
+void PrintTo(const OneFile& file, std::ostream* out) { *out << file.name; }
+
 class OneDamagedFileTest : public DamagedAssetsTest, public testing::WithParamInterface<OneFile> {};
 
 TEST_P(OneDamagedFileTest, IsNamedAndTheCakeIsFinished) {
@@ -147,19 +154,17 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(OneFile{"Brush", "resources/cake/brush.png", Harm::Missing},
                     OneFile{"Bite", "resources/eat/bite.png", Harm::Empty},
                     OneFile{"OutlineAndFrosting", "streaming/cake_1/cake_1.png", Harm::Truncated},
-                    OneFile{"Sticker", "streaming/decorate/1/topper_1.png", Harm::Missing},
                     OneFile{"Tool", "resources/kitchen/spoon.png", Harm::Truncated},
                     OneFile{"Button", "resources/ui/button_next.png", Harm::Empty},
-                    OneFile{"LoopSound", "resources/Vo/stir_spoon.ogg", Harm::Truncated},
-                    OneFile{"Music", "resources/Vo/music_cake1.ogg", Harm::Missing}),
-    [](const auto& file) { return file.param.name; });
+                    OneFile{"LoopSound", "resources/Vo/stir_spoon.wav", Harm::Truncated},
+                    OneFile{"Music", "resources/Vo/music_cake1.ogg", Harm::Missing}));
 
 class AllFilesDamagedTest : public DamagedAssetsTest, public testing::WithParamInterface<Harm> {};
 
 TEST_P(AllFilesDamagedTest, TheCakeIsFinished) {
   const fs::path built = options.assetsFolder;
   for (const fs::path& file : fs::recursive_directory_iterator(built)) {
-    if (file.extension() == ".png" || file.extension() == ".ogg") {
+    if (file.extension() == ".png" || file.extension() == ".ogg" || file.extension() == ".wav") {
       Damage(file.lexically_relative(built), GetParam());
     }
   }

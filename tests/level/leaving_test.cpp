@@ -54,6 +54,8 @@ struct Stretch {
   const char* to;
 };
 
+void PrintTo(const Stretch& stretch, std::ostream* out) { *out << "from-" << stretch.from; }
+
 class LeavingEachStepTest : public LeavingTest, public testing::WithParamInterface<Stretch> {};
 
 // Each visit gets a step further, so it also shows that the one before has spoiled nothing.
@@ -75,7 +77,7 @@ TEST_P(LeavingEachStepTest, TheHomeButtonWorksInTheMiddleOfEveryStep) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Stretches, LeavingEachStepTest,
-                         testing::Values(Stretch{2, "use-Flour-on-DryBowl", "Bottle_2"},
+                         testing::Values(Stretch{2, "use-Flour-on-Target", "Bottle_2"},
                                          Stretch{2, "Bottle_2", "bar-11"},
                                          Stretch{3, "bar-12", "eating"},
                                          Stretch{4, "bar-8", "next-after-bar-9"}));

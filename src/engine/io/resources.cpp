@@ -65,7 +65,9 @@ AudioClipPtr LoadSound(const std::string& path) {
       if (!clip) ReportOnce("Damaged sound: " + file);
     }
   }
-  if (!clip && Service<Cache>().reported.insert(path).second) log::Warning("No sound at " + path);
+  if (!clip && Service<Cache>().reported.insert(path).second) {
+    log::Warning("No sound at " + FileOf(path, ".ogg"));
+  }
   return clip;
 }
 

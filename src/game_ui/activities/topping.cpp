@@ -11,7 +11,7 @@ namespace quillomar {
 
 Ref<SpriteRenderer> Topping::MakeSticker(Ref<Object> parent, SpritePtr picture, Vec3 place,
                                          const Rules& rules) {
-  const Ref<Object> sticker = Object::Create(picture->name, parent);
+  const Ref<Object> sticker = Object::Create(picture ? picture->name : "Sticker", parent);
   sticker->SetLocalPosition(place);
   sticker->localScale = Vec3(0);
   tween::Scale(sticker, rules.scale, 0.3f).Eased(Ease::OutBack);

@@ -34,7 +34,7 @@ void BiteEdges::Enabled() {
 }
 
 void BiteEdges::Tick() {
-  if (!bite || !input::pointerWentDown() || InputUtil::CheckMouseOnUI()) return;
+  if (!input::pointerWentDown() || InputUtil::CheckMouseOnUI()) return;
   const Vec2 point = Camera::main()->ScreenToWorld(input::pointerPosition());
   const auto around = [&](float share) {
     return Rect::Around(point + kLift, Vec2(biteSize * share));

@@ -75,7 +75,7 @@ Ref<RenderTexturePainter> AddPhotoCanvas(const Party& party) {
   painter->SetSortingOrder(kPhotoOrder);
   painter->SetIsErase(true);
   painter->isAutoInit = true;
-  painter->penTex = resources::LoadTexture("eat/bite");
+  painter->penTex = LoadBrush("eat/bite");
   painter->brushScale = kBiteScale;
 
   const Ref<PaintCompleteChecker> checker = canvas->Add<PaintCompleteChecker>();
@@ -94,7 +94,7 @@ void AddBiteEdges(const Party& party, Ref<Object> eater, TexturePtr bite) {
       AddGroup(eater, "BiteEdges", {0, party.design.worldY, 0})->Add<BiteEdges>();
   edges->layers = party.view->cake;
   edges->bite = bite;
-  if (bite) edges->biteSize = kBiteScale * bite->size().x / kCanvasPixelsPerUnit;
+  edges->biteSize = kBiteScale * bite->size().x / kCanvasPixelsPerUnit;
   edges->size =
       party.design.scale * Vec2(kFrostingWidth, party.type.frostingHeight) / kCanvasPixelsPerUnit;
   edges->sortingOrder = kPhotoOrder - 1;

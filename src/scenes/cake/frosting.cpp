@@ -1,4 +1,3 @@
-#include "engine/io/resources.h"
 #include "level/cake/spoon_pos.h"
 #include "scenes/cake/party.h"
 #include "scenes/common/props.h"
@@ -21,7 +20,7 @@ void AddFrosting(const Party& party) {
   painter->isAutoInit = true;
   painter->useVectorGraphic = false;
   painter->drawLerpDamp = 0.1f;
-  painter->penTex = resources::LoadTexture("cake/brush");
+  painter->penTex = LoadBrush("cake/brush");
   painter->penColor = kWhite;
   party.view->decPaintTarget = {painter};
 

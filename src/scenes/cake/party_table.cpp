@@ -14,11 +14,12 @@ constexpr float kRailScale = 2.5f;
 /// In pixels of the frosting canvas.
 constexpr Vec2 kCoverageGrid{12, 12};
 
+/// Without its picture the cake counts as filling the canvas, and can still be frosted and eaten.
 TexturePtr LoadOutline(const CakeDesign& design) {
   FileRequest request(StreamingAssetsFolder() + "/" + design.outline);
-  const TexturePtr texture = request.texture();
-  if (!texture) log::Error(request.error());
-  return texture;
+  if (const TexturePtr texture = request.texture()) return texture;
+  log::Error(request.error());
+  return Texture::FromPixels(Pixels::Filled(1, 1, kWhite));
 }
 
 Ref<Object> AddRider(Ref<Object> rail, std::string name, float worldScale) {
@@ -37,15 +38,14 @@ void AddPartyTable(Ref<Object> canvas, Ref<GameViewController> view) {
   const Ref<Object> room = AddGroup(view->object(), "PartyTable");
   const Ref<Object> rail = AddGroup(room, "Rail");
   rail->localScale = Vec3(kRailScale);
-  const Party party{
-      view,
-      type,
-      design,
-      room,
-      AddStretched(canvas, "PartyIcons"),
-      AddRider(rail, "DecoratedCake", design.scale),
-      ScribbleCheckData::FromAlpha(outline ? outline->ReadPixels() : Pixels{}, kCoverageGrid,
-                                   Vec2(kFrostingWidth, type.frostingHeight))};
+  const Party party{view,
+                    type,
+                    design,
+                    room,
+                    AddStretched(canvas, "PartyIcons"),
+                    AddRider(rail, "DecoratedCake", design.scale),
+                    ScribbleCheckData::FromAlpha(outline->ReadPixels(), kCoverageGrid,
+                                                 Vec2(kFrostingWidth, type.frostingHeight))};
 
   AddPlating(party, AddRider(rail, "Furniture", 1));
   AddFrosting(party);

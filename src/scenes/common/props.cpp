@@ -44,10 +44,13 @@ Ref<Image> AddImage(Ref<Object> parent, std::string name, const std::string& pic
                     Vec2 position) {
   const auto image =
       AddGroup(parent, std::move(name), {position, 0})->Add<Image>(SpriteOf(picture));
-  image->SetNativeSize();
-  // A picture that failed to load must not leave a button that cannot be pressed.
-  if (!image->sprite) image->object()->sizeDelta = {100, 100};
+  FitToPicture(image);
   return image;
+}
+
+void FitToPicture(Ref<Image> image) {
+  image->SetNativeSize();
+  if (!image->sprite) image->object()->sizeDelta = {100, 100};
 }
 
 Ref<Image> AddOrnament(Ref<Object> parent, std::string name, const std::string& picture,
@@ -87,6 +90,11 @@ Ref<Emitter> AddEmitter(Ref<Object> parent, std::string name, ParticleStyle styl
   emitter->sortingLayer = "UI";
   emitter->sortingOrder = kParticleOrder;
   return emitter;
+}
+
+TexturePtr LoadBrush(const std::string& picture) {
+  const TexturePtr brush = resources::LoadTexture(picture);
+  return brush ? brush : Texture::FromPixels(Pixels::Filled(150, 150, kWhite));
 }
 
 std::vector<SpritePtr> LoadNumbered(const std::string& prefix, int first, int last) {

@@ -29,6 +29,8 @@ Ref<SpriteRenderer> AddSprite(Ref<Object> parent, std::string name, const std::s
 /// At the picture's own size.
 Ref<Image> AddImage(Ref<Object> parent, std::string name, const std::string& picture,
                     Vec2 position = {});
+/// One whose picture failed to load still gets a size, so that it can be touched.
+void FitToPicture(Ref<Image> image);
 /// An image that takes no hits.
 Ref<Image> AddOrnament(Ref<Object> parent, std::string name, const std::string& picture,
                        Vec2 position = {});
@@ -44,6 +46,8 @@ Ref<Text> AddLabel(Ref<Object> parent, std::string name, std::string text, int f
 Ref<Emitter> AddEmitter(Ref<Object> parent, std::string name, ParticleStyle style,
                         Vec3 position = {});
 
+/// A plain square if the picture fails to load, because no cake can be finished without it.
+TexturePtr LoadBrush(const std::string& picture);
 /// The pictures `prefix` + `first` to `prefix` + `last`.
 std::vector<SpritePtr> LoadNumbered(const std::string& prefix, int first, int last);
 

@@ -87,7 +87,7 @@ Ref<CollisionTriggerTool> AddItem(Ref<Object> parent, std::string name, SpritePt
                                   Vec2 position, Colliders targets) {
   const Ref<Object> item = AddGroup(parent, std::move(name), {position, 0});
   if (sprite) item->pivot = sprite->pivot;
-  item->Add<Image>(std::move(sprite))->SetNativeSize();
+  FitToPicture(item->Add<Image>(std::move(sprite)));
 
   const Ref<UIDrag> drag = AddHomingDrag(item, parent, 0.8f);
   drag->SetCanDrag(false);

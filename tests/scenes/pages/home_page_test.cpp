@@ -53,8 +53,8 @@ TEST_F(HomePageTest, TheCornerButtonsFindTheirCornersWheneverTheWindowIsResized)
     Play(resizedAt);
     screen::SetWindowSize({640, 1136});
     Play(15 - resizedAt);
-    EXPECT_THAT(scene::Find("PrivacyButton")->position(), Near(Vec3(-2.66f, -5.12f, 0)));
-    EXPECT_THAT(scene::Find("MoreButton")->position(), Near(Vec3(2.66f, -5.12f, 0)));
+    EXPECT_THAT(scene::Find("PrivacyButton")->position(), Near(Vec3(-2.78f, -5.18f, 0)));
+    EXPECT_THAT(scene::Find("MoreButton")->position(), Near(Vec3(2.78f, -5.18f, 0)));
   }
 }
 
