@@ -11,6 +11,7 @@
 #include "engine/core/clock.h"
 #include "engine/core/input.h"
 #include "engine/core/screen.h"
+#include "engine/io/prefs.h"
 #include "engine/ui/pointer.h"
 #include "level/game_view_controller.h"
 #include "level/habits.h"
@@ -44,6 +45,8 @@ class WildRun {
   ~WildRun() { m_player.afterFrame = nullptr; }
 
   void Play() {
+    // After the third cake the map asks for a rating.
+    if (m_mischief.OneIn(3) && !prefs::Has("play_lv_times")) prefs::SetInt("play_lv_times", 2);
     scene::Load(kLaunchScene);
     while (!m_levelEnded) TakeTurn();
     SettleOnMap();
@@ -116,7 +119,10 @@ void WildRun::SettleOnMap() {
     return chore && chore->step == "choose-cake";
   });
   Expect(Leftovers().empty(), "the map is left with " + Leftovers());
-  Expect(CakeCounts().y == m_countsBefore.y + 1, "the cake was counted again on the map");
+  // Asking for a rating starts the first count afresh, and turning it down twice the second.
+  const glm::ivec2 counts = CakeCounts(), once = m_countsBefore + 1;
+  Expect(counts.x == once.x % 3 && (counts.y == once.y || (once.x == 3 && counts.y == 0)),
+         "the counts of cakes went wrong on the map");
 }
 
 /// The ways out of the level, and the cakes other than the one asked for.
