@@ -1,6 +1,7 @@
 #include "desktop/window.h"
 
 #include <SDL.h>
+#include <malloc.h>
 
 #include <algorithm>
 #include <stdexcept>
@@ -34,6 +35,14 @@ void OpenDisplay() {
   }
 }
 
+/// Left to itself, glibc soon puts whole pictures on the heap, and keeps the holes that they leave.
+void KeepPicturesOffTheHeap() {
+#ifdef __GLIBC__
+  mallopt(M_MMAP_THRESHOLD, 256 * 1024);
+  mallopt(M_TRIM_THRESHOLD, 2 * 1024 * 1024);
+#endif
+}
+
 /// The usual shape, nine tenths as high as the screen has room for.
 Vec2 FittingSize() {
   SDL_Rect room;
@@ -45,6 +54,7 @@ Vec2 FittingSize() {
 }  // namespace
 
 Window::Window(std::optional<Vec2> size, bool fullscreen) {
+  KeepPicturesOffTheHeap();
   OpenDisplay();
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);

@@ -18,7 +18,7 @@ void SetMasterVolume(float volume);
 Event<const AudioClip&>& began();
 
 // The device's channels, for AudioSource. -1 is no channel, on which nothing has any effect.
-int PlayOnChannel(AudioClip& clip, bool loop, float volume);
+int PlayOnChannel(const AudioClipPtr& clip, bool loop, float volume);
 void SetChannelVolume(int channel, float volume);
 void SetChannelPaused(int channel, bool paused);
 void ReleaseChannel(int channel);

@@ -1,13 +1,9 @@
 #include "engine/audio/audio_clip.h"
 
-#include <SDL_mixer.h>
-
 #include <cstdint>
 #include <optional>
 #include <string_view>
 #include <utility>
-
-#include "engine/core/log.h"
 
 namespace quillomar {
 namespace {
@@ -72,19 +68,8 @@ AudioClip::AudioClip(std::string bytes, std::string name, float length)
   ++liveClips;
 }
 
-AudioClip::~AudioClip() {
-  if (m_samples) Mix_FreeChunk(m_samples);
-  --liveClips;
-}
+AudioClip::~AudioClip() { --liveClips; }
 
 std::size_t AudioClip::liveCount() { return liveClips; }
-
-Mix_Chunk* AudioClip::samples() {
-  if (const std::string bytes = std::exchange(m_bytes, {}); !bytes.empty()) {
-    m_samples = Mix_LoadWAV_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), 1);
-    if (!m_samples) log::Error("Damaged sound: " + name + ": " + Mix_GetError());
-  }
-  return m_samples;
-}
 
 }  // namespace quillomar

@@ -3,8 +3,6 @@
 #include <memory>
 #include <string>
 
-struct Mix_Chunk;
-
 namespace quillomar {
 
 class AudioClip;
@@ -22,15 +20,14 @@ class AudioClip {
   float length() const { return m_length; }
   static std::size_t liveCount();
 
-  /// Decoded when first asked for, which needs the open device; null if that fails.
-  Mix_Chunk* samples();
+  /// The file, still encoded.
+  const std::string& bytes() const { return m_bytes; }
 
  private:
   AudioClip(std::string bytes, std::string name, float length);
 
   std::string m_bytes;
   float m_length;
-  Mix_Chunk* m_samples = nullptr;
 };
 
 }  // namespace quillomar

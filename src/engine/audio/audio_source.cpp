@@ -35,7 +35,7 @@ void AudioSource::Stop() {
 void AudioSource::BeginIfDue(Voice& voice) {
   if (voice.begun || voice.time + clock::kSlack < 0) return;
   voice.begun = true;
-  voice.channel = audio::PlayOnChannel(*voice.clip, loops(voice), volume);
+  voice.channel = audio::PlayOnChannel(voice.clip, loops(voice), volume);
 }
 
 void AudioSource::LateTick() {

@@ -41,6 +41,17 @@ std::string Collect(Save save) {
   return save(&stream) == 0 ? bytes : "";
 }
 
+/// Every background comes this way, and SDL's own conversion takes longer than the decoding.
+Pixels FromOpaque(const SDL_Surface& rgb) {
+  Pixels pixels{rgb.w, rgb.h, std::vector<std::uint8_t>(std::size_t{4} * rgb.w * rgb.h, 255)};
+  std::uint8_t* to = pixels.rgba.data();
+  for (int y = 0; y < rgb.h; ++y) {
+    const auto* from = static_cast<const std::uint8_t*>(rgb.pixels) + y * rgb.pitch;
+    for (int x = 0; x < rgb.w; ++x, from += 3, to += 4) std::memcpy(to, from, 3);
+  }
+  return pixels;
+}
+
 }  // namespace
 
 std::optional<Pixels> Pixels::Decode(std::string_view bytes) {
@@ -48,6 +59,10 @@ std::optional<Pixels> Pixels::Decode(std::string_view bytes) {
   if (!InspectPictureFile(bytes)) return std::nullopt;
   Surface surface(IMG_Load_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), 1),
                   SDL_FreeSurface);
+  if (surface && surface->format->format == SDL_PIXELFORMAT_RGB24 &&
+      !SDL_HasColorKey(surface.get())) {
+    return FromOpaque(*surface);
+  }
   if (surface && surface->format->format != SDL_PIXELFORMAT_RGBA32) {
     surface.reset(SDL_ConvertSurfaceFormat(surface.get(), SDL_PIXELFORMAT_RGBA32, 0));
   }

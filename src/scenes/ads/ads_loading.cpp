@@ -17,7 +17,7 @@ Ref<Object> BuildAdsLoading(std::string name, const std::string& backdrop, std::
   const Ref<Object> root = canvas->object();
   root->Add<AdsLoadingLayer>();
 
-  AddImage(root, "Backdrop", backdrop);
+  AddBackdrop(root, backdrop);
   const Ref<Image> cupcake = AddOrnament(root, "Cupcake", "loading/cupcake", {0, 110});
   tween::LocalMoveY(cupcake, 130, 0.6f).Eased(Ease::InOutSine).Loops(kForever, Loop::Yoyo);
   const Ref<Image> spinner = AddOrnament(root, "Spinner", "ui/spinner", {0, -140});

@@ -60,6 +60,12 @@ Ref<Image> AddOrnament(Ref<Object> parent, std::string name, const std::string& 
   return image;
 }
 
+Ref<Image> AddBackdrop(Ref<Object> parent, const std::string& picture) {
+  const Ref<Image> image = AddImage(parent, "Backdrop", picture);
+  image->object()->sizeDelta = screen::kLargestCanvas;
+  return image;
+}
+
 Ref<Image> AddPanel(Ref<Object> parent, std::string name, const std::string& picture, float border,
                     Vec2 size, Vec2 position) {
   const Ref<Image> image = AddImage(parent, std::move(name), picture, position);

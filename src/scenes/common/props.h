@@ -34,6 +34,8 @@ void FitToPicture(Ref<Image> image);
 /// An image that takes no hits.
 Ref<Image> AddOrnament(Ref<Object> parent, std::string name, const std::string& picture,
                        Vec2 position = {});
+/// Stretched over the largest stage. It takes every hit.
+Ref<Image> AddBackdrop(Ref<Object> parent, const std::string& picture);
 /// A picture sliced in nine and grown to `size`.
 Ref<Image> AddPanel(Ref<Object> parent, std::string name, const std::string& picture, float border,
                     Vec2 size, Vec2 position = {});

@@ -9,7 +9,7 @@ namespace quillomar {
 
 void BuildLaunchScene() {
   // The studio animation's own backdrop, so that the game opens without a flash.
-  AddOrnament(AddStage(), "Backdrop", "loading/dusk");
+  AddBackdrop(AddStage(), "loading/dusk");
   AddServices();
   Object::Create("PageManager")->Add<LaunchPageManager>();
 }

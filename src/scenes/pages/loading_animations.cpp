@@ -53,7 +53,7 @@ void AddPassingCloud(Ref<Object> sky, Vec2 position, float scale) {
 
 Ref<Object> AddStudioAnimation(Ref<Object> parent) {
   const Ref<Object> studio = AddGroup(parent, "Studio");
-  AddPiece(studio, "Backdrop", "loading/dusk");
+  AddBackdrop(studio, "loading/dusk")->raycastTarget = false;
   const Mascot mascot = AddMascot(studio, {0, 70}, 1.2f);
   const Ref<Object> sign = AddGroup(studio, "Sign", {0, -250, 0});
   const Logo logo = AddLogo(sign);
@@ -81,7 +81,7 @@ Ref<Object> AddTransitionAnimation(Ref<Object> parent) {
   const Ref<Object> transition = AddGroup(parent, "Transition");
   const Ref<Object> curtain = AddGroup(transition, "Curtain");
   AddPiece(curtain, "Drip", "loading/drip", {0, -630});
-  AddPiece(curtain, "Backdrop", "loading/day");
+  AddBackdrop(curtain, "loading/day")->raycastTarget = false;
   AddPassingCloud(curtain, {-180, 340}, 0.7f);
   AddPassingCloud(curtain, {220, 220}, 1);
   AddPassingCloud(curtain, {-60, -70}, 1.2f);

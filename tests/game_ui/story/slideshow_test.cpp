@@ -16,7 +16,7 @@ class SlideshowTest : public StoryTest {
     AddServices();
     scene::Register("StoryPage", [this] {
       canvas = AddStage();
-      AddSprite({}, "Backdrop", "loading/dusk");
+      AddSprite({}, "Backdrop", "cake/background");
       page = Object::Create("Page")->Add<StoryPageManager>();
       page->prevSmDisplay = show = AddSlideshow();
       page->uiController = canvas->Add<StoryUIController>();
@@ -40,7 +40,7 @@ class SlideshowTest : public StoryTest {
  private:
   Ref<SummaryDisplayUI> AddSlideshow() {
     const Ref<Object> root = AddStretched(canvas, "Summary");
-    AddOrnament(root, "FrontBG", "loading/day");
+    AddOrnament(root, "FrontBG", "home/background");
     const Ref<Object> frame = AddVeil(root, "BG")->object();
     const Ref<Object> window = AddGroup(frame, "DisplayMask", {0, 120, 0});
     window->sizeDelta = {kSlideWidth, kSlideWidth};

@@ -14,7 +14,7 @@ class StoryTest : public LevelUITest {
  protected:
   void LoadOnBackdrop(const Callback& build) {
     Load([&] {
-      AddSprite({}, "Backdrop", "loading/day", {0, 0, 1});
+      AddSprite({}, "Backdrop", "home/background", {0, 0, 1});
       build();
     });
   }

@@ -3,6 +3,7 @@
 #include <GLES3/gl3.h>
 
 #include <cstddef>
+#include <utility>
 
 #include "engine/core/clock.h"
 #include "engine/core/service.h"
@@ -14,6 +15,8 @@ namespace {
 
 /// Longer than the pauses of a blink or a hint, shorter than a step of the game.
 constexpr double kIdleSeconds = 4;
+/// Backgrounds do not blink, and two of them are most of the game's memory.
+constexpr int kBackgroundPixels = 1'000'000;
 
 void Describe(Attribute attribute, int count, GLenum type, std::size_t offset) {
   glEnableVertexAttribArray(attribute);
@@ -62,8 +65,10 @@ void Device::SetVertices(std::span<const PackedVertex> vertices) {
 }
 
 void Device::UnloadIdleTextures() {
-  const double cutoff = clock::realTime() - kIdleSeconds;
+  const double now = clock::realTime(), lastDrawing = std::exchange(m_lastDrawing, now);
   for (Texture::Impl* texture : std::vector(m_textures)) {
+    const bool background = texture->width * texture->height > kBackgroundPixels;
+    const double cutoff = background ? lastDrawing : now - kIdleSeconds;
     if (!texture->isTarget() && texture->lastUsed() < cutoff) texture->Unload();
   }
 }
