@@ -72,6 +72,15 @@ TEST_F(EatingTest, BitesGoIntoAPhotoOfTheVeryCakeWhichComesBackWhole) {
   EXPECT_LT(CountChanged(made, CakeOnScreen()), 100);
 }
 
+TEST_F(EatingTest, TheSpongeStaysHiddenUntilTheFirstBite) {
+  Serve(4);
+  Play(5.5f);
+  const Pixels made = CakeOnScreen();
+  Tap(At(view->tapToEat));
+  PlayUntil([&] { return view->eatPic->child(0)->activeSelf(); });
+  EXPECT_LT(CountChanged(made, CakeOnScreen()), 100);
+}
+
 TEST_F(EatingTest, StickersStayPutOnceTheCakeIsServed) {
   Serve(4);
   const Ref<Object> sticker = view->stickerContainer->child(1)->child(0);

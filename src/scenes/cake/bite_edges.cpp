@@ -9,9 +9,9 @@
 namespace quillomar::Level1 {
 namespace {
 
-constexpr Color kCrumb = Color::Hex(0xf3c98b), kCrust = Color::Hex(0xb57a48);
+constexpr Color kCrumb = Color::Hex(0xf3c98b), kCrust = Color::Hex(0xd39a62);
 /// The cake is seen from a little above, so a bite shows more of its floor than of its roof.
-constexpr Vec2 kLift{0, 0.04f};
+constexpr Vec2 kLift{0, 0.03f};
 
 }  // namespace
 
@@ -40,9 +40,9 @@ void BiteEdges::Tick() {
     return Rect::Around(point + kLift, Vec2(biteSize * share));
   };
   // Two rings that land only where there is still sponge, and then the hole.
-  Paint(*bite, around(0.87f), kCrumb, BlendFactor::DstAlpha);
-  Paint(*bite, around(0.81f), kCrust, BlendFactor::DstAlpha);
-  Paint(*bite, around(0.76f), kWhite, BlendFactor::Zero);
+  Paint(*bite, around(0.9f), kCrumb, BlendFactor::DstAlpha);
+  Paint(*bite, around(0.855f), kCrust, BlendFactor::DstAlpha);
+  Paint(*bite, around(0.82f), kWhite, BlendFactor::Zero);
 }
 
 void BiteEdges::Paint(const Texture& picture, const Rect& where, Color color, BlendFactor src) {
@@ -51,7 +51,7 @@ void BiteEdges::Paint(const Texture& picture, const Rect& where, Color color, Bl
     return (point - topLeft) * Vec2(1, -1) * kCanvasPixelsPerUnit;
   };
   Mesh mesh;
-  mesh.AddQuad(Rect::Between(pixel(where.min()), pixel(where.max())), {0, 1, 1, -1}, color);
+  mesh.AddQuad(Rect::Between(pixel(where.min()), pixel(where.max())), {0, 0, 1, 1}, color);
   const MaterialPtr blend =
       RenderTexturePainter::CreateMat(Shader::Sprite, kWhite, src, BlendFactor::OneMinusSrcAlpha);
   PaintInto(*m_sponge, mesh, &picture, *blend);

@@ -17,8 +17,8 @@
 namespace quillomar::Level1 {
 namespace {
 
-/// Makes a bite about 115 canvas units across, so that a cake lasts some twenty of them.
-constexpr float kBiteScale = 0.6f;
+/// Makes a bite about 125 canvas units across, so that a cake lasts some twenty of them.
+constexpr float kBiteScale = 0.65f;
 
 std::vector<Color> Pastels() {
   return {Color::Hex(0xff9fc0), Color::Hex(0xffe083), Color::Hex(0x9be5c8), Color::Hex(0x9fdcf7),
@@ -84,7 +84,7 @@ Ref<RenderTexturePainter> AddPhotoCanvas(const Party& party) {
     point = party.design.scale * party.OnCake(point);
   checker->canResetData = true;
   // The rim of sponge that a bite leaves does not count as eaten.
-  checker->SetBrushScale(0.96f);
+  checker->SetBrushScale(1.02f);
   return painter;
 }
 
