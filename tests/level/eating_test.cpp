@@ -76,8 +76,7 @@ TEST_F(EatingTest, TheSpongeStaysHiddenUntilTheFirstBite) {
   Serve(4);
   Play(5.5f);
   const Pixels made = CakeOnScreen();
-  Tap(At(view->tapToEat));
-  PlayUntil([&] { return view->eatPic->child(0)->activeSelf(); });
+  StartEating();
   EXPECT_LT(CountChanged(made, CakeOnScreen()), 100);
 }
 

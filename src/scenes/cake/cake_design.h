@@ -38,6 +38,8 @@ struct CakeDesign {
   /// Where the right wing grows, and by how many degrees it is raised.
   Vec2 wingRoot;
   float wingAngle;
+  /// The widest wings just fit between the bar and the edge of the narrowest stage.
+  float wingScale;
   /// Where the new stickers of each group appear, clear of the face.
   std::vector<Vec2> stickerSpots;
 };

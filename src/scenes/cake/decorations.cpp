@@ -40,8 +40,6 @@ constexpr std::array<Target, bars::kFirstFrosting> kTargets{{
 }};
 
 constexpr float kStickerWorldScale = 1.05f;
-/// The widest wings just fit between the bar and the edge of the narrowest stage.
-constexpr float kWingScale = 0.8f;
 
 Ref<DisplaySpriteFrames> AddTarget(const Party& party, std::string name, const Target& target) {
   const auto sprite = AddSprite(party.root, std::move(name), "", party.OnCake(target.position));
@@ -97,7 +95,7 @@ void AddWings(const Party& party) {
     const Ref<Object> side = AddGroup(wings, name);
     side->localScale = {facing, 1, 1};
     const Ref<Object> bone = AddGroup(side, "Wing", {party.design.wingRoot, 0});
-    bone->localScale = Vec3(kWingScale);
+    bone->localScale = Vec3(party.design.wingScale);
     bone->layer = LayerNamed("captrue");
     const float angle = party.design.wingAngle;
     flap.tracks.push_back({bone, Channel::Angle, {{0, angle}, {0.8f, angle - 7}, {1.6f, angle}}});
