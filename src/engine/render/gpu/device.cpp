@@ -3,7 +3,6 @@
 #include <GLES3/gl3.h>
 
 #include <cstddef>
-#include <utility>
 
 #include "engine/core/clock.h"
 #include "engine/core/service.h"
@@ -15,8 +14,11 @@ namespace {
 
 /// Longer than the pauses of a blink or a hint, shorter than a step of the game.
 constexpr double kIdleSeconds = 4;
-/// Backgrounds do not blink, and two of them are most of the game's memory.
-constexpr int kBackgroundPixels = 1'000'000;
+
+/// Such a picture fills the stage, so the next one takes its place.
+bool IsBackground(const Texture::Impl& texture) {
+  return !texture.isTarget() && texture.width * texture.height > 1'500'000;
+}
 
 void Describe(Attribute attribute, int count, GLenum type, std::size_t offset) {
   glEnableVertexAttribArray(attribute);
@@ -64,11 +66,16 @@ void Device::SetVertices(std::span<const PackedVertex> vertices) {
   Describe(kColorAttribute, 4, GL_UNSIGNED_BYTE, offsetof(PackedVertex, color));
 }
 
-void Device::UnloadIdleTextures() {
-  const double now = clock::realTime(), lastDrawing = std::exchange(m_lastDrawing, now);
+void Device::MakeRoomFor(const Texture::Impl& newcomer) {
+  if (!IsBackground(newcomer)) return;
   for (Texture::Impl* texture : std::vector(m_textures)) {
-    const bool background = texture->width * texture->height > kBackgroundPixels;
-    const double cutoff = background ? lastDrawing : now - kIdleSeconds;
+    if (IsBackground(*texture) && texture->lastUsed() < clock::realTime()) texture->Unload();
+  }
+}
+
+void Device::UnloadIdleTextures() {
+  const double cutoff = clock::realTime() - kIdleSeconds;
+  for (Texture::Impl* texture : std::vector(m_textures)) {
     if (!texture->isTarget() && texture->lastUsed() < cutoff) texture->Unload();
   }
 }

@@ -35,13 +35,13 @@ class Device {
   /// A texture that is on the GPU is listed here, so that it can be taken off in time.
   void Enlist(Texture::Impl& texture) { m_textures.push_back(&texture); }
   void Delist(Texture::Impl& texture) { std::erase(m_textures, &texture); }
-  /// Frees the GPU's copy of pictures that have not been drawn for a while. Call it before each
-  /// drawing.
+  /// Frees the GPU's copy of pictures that have not been drawn for some seconds.
   void UnloadIdleTextures();
+  /// Before a background loads, frees those that this frame has not drawn, without waiting.
+  void MakeRoomFor(const Texture::Impl& newcomer);
 
  private:
   bool m_hasContext = false;
-  double m_lastDrawing = 0;
   unsigned m_vertexBuffer = 0;
   std::map<unsigned, Program> m_programs;
   std::vector<Texture::Impl*> m_textures;

@@ -22,6 +22,7 @@ bool Texture::Impl::Load(int level) {
     return true;
   }
 
+  gpu::Device::Get().MakeRoomFor(*this);
   Pixels pixels = ReadSource();
   if (pixels.rgba.empty()) return false;
   m_silhouette = gpu::Silhouette(pixels);
