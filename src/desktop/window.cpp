@@ -1,7 +1,6 @@
 #include "desktop/window.h"
 
 #include <SDL.h>
-#include <malloc.h>
 
 #include <algorithm>
 #include <stdexcept>
@@ -35,14 +34,6 @@ void OpenDisplay() {
   }
 }
 
-/// Left to itself, glibc soon puts whole pictures on the heap, and keeps the holes that they leave.
-void KeepPicturesOffTheHeap() {
-#ifdef __GLIBC__
-  mallopt(M_MMAP_THRESHOLD, 256 * 1024);
-  mallopt(M_TRIM_THRESHOLD, 2 * 1024 * 1024);
-#endif
-}
-
 /// The usual shape, nine tenths as high as the screen has room for.
 Vec2 FittingSize() {
   SDL_Rect room;
@@ -54,7 +45,6 @@ Vec2 FittingSize() {
 }  // namespace
 
 Window::Window(std::optional<Vec2> size, bool fullscreen) {
-  KeepPicturesOffTheHeap();
   OpenDisplay();
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);

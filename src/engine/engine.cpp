@@ -2,6 +2,7 @@
 
 #include "engine/core/app.h"
 #include "engine/core/clock.h"
+#include "engine/core/heap.h"
 #include "engine/core/input.h"
 #include "engine/core/random.h"
 #include "engine/core/scene.h"
@@ -15,6 +16,7 @@
 namespace quillomar {
 
 Engine::Engine(const EngineOptions& options) {
+  heap::KeepLargeBlocksApart();
   app::SetFolders(options.assetsFolder, options.dataFolder);
   screen::SetWindowSize(options.windowSize);
   random::Seed(options.seed);

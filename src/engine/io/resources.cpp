@@ -4,6 +4,7 @@
 #include <set>
 
 #include "engine/core/app.h"
+#include "engine/core/heap.h"
 #include "engine/core/log.h"
 #include "engine/core/service.h"
 #include "engine/io/files.h"
@@ -75,6 +76,7 @@ void UnloadUnused() {
   const auto unused = [](const auto& entry) { return entry.second.use_count() <= 1; };
   std::erase_if(Service<Cache>().textures, unused);
   std::erase_if(Service<Cache>().sounds, unused);
+  heap::Trim();
 }
 
 }  // namespace quillomar::resources

@@ -15,6 +15,10 @@ namespace {
 /// Longer than the pauses of a blink or a hint, shorter than a step of the game.
 constexpr double kIdleSeconds = 4;
 
+/// Plain colours, pictures and paintings.
+constexpr unsigned kEverydayFeatures[] = {0, kTextured, kTextured | kCutOff,
+                                          kTextured | kCutOff | kRevealed};
+
 /// Such a picture fills the stage, so the next one takes its place.
 bool IsBackground(const Texture::Impl& texture) {
   return !texture.isTarget() && texture.width * texture.height > 1'500'000;
@@ -54,7 +58,15 @@ void Device::Fill(const Rect& area, Color color) {
 }
 
 const Program& Device::program(unsigned features) {
-  return m_programs.try_emplace(features, features).first->second;
+  if (!m_programs.contains(features)) {
+    // The compiler takes up some 10 MB, so it does the everyday programs at one go and is let go.
+    for (const unsigned everyday : kEverydayFeatures) {
+      for (const unsigned mix : {everyday, everyday | kTinted}) m_programs.try_emplace(mix, mix);
+    }
+    m_programs.try_emplace(features, features);
+    glReleaseShaderCompiler();
+  }
+  return m_programs.at(features);
 }
 
 void Device::SetVertices(std::span<const PackedVertex> vertices) {

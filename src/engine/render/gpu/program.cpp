@@ -109,9 +109,6 @@ Program::Program(unsigned features) : m_id(glCreateProgram()) {
     throw std::runtime_error(std::string("A shader did not compile: ") + reason);
   }
 
-  // It holds some 10 MB, and is needed only a handful of times in a whole game.
-  glReleaseShaderCompiler();
-
   glUseProgram(m_id);
   glUniform1i(glGetUniformLocation(m_id, "picture"), kPictureUnit);
   glUniform1i(glGetUniformLocation(m_id, "coverage"), kCoverageUnit);
