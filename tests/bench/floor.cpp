@@ -3,7 +3,6 @@
 #include <GLES3/gl3.h>
 
 #include "engine/render/gpu/device.h"
-#include "engine/render/gpu/texture_impl.h"
 
 namespace quillomar::bench {
 
@@ -14,13 +13,13 @@ Floor::Floor(Pixels picture) {
   m_state.textures[gpu::kPictureUnit] = Texture::FromPixels(std::move(picture));
 }
 
-void Floor::DrawInto(Texture& target) const {
+void Floor::Draw() const {
   static constexpr gpu::PackedVertex kCorners[] = {
       {{-1, -1}, {0, 0}}, {{1, -1}, {1, 0}}, {{-1, 1}, {0, 1}}, {{1, 1}, {1, 1}}};
   m_state.LoadTextures();
-  target.impl().Load();
-  target.impl().BindAsTarget();
-  glViewport(0, 0, target.width(), target.height());
+  gpu::Device::Get().BindWindow();
+  const glm::ivec2 size(m_state.scissor.size());
+  glViewport(0, 0, size.x, size.y);
   gpu::Device::Get().SetVertices(kCorners);
   m_state.Apply();
   glDrawArrays(GL_TRIANGLE_STRIP, 0, std::size(kCorners));

@@ -26,16 +26,15 @@ void Frame(benchmark::State& state, const Screen& screen) {
   if (screen.prepare) screen.prepare(game.player);
 
   // A game that had been drawn on its way here would have these pictures loaded already.
-  Pixels picture = graphics::ReadScreen();
-  const TexturePtr target = Texture::CreateTarget(picture.width, picture.height);
-  const Floor floor(std::move(picture));
-  TimeDrawing([&] { floor.DrawInto(*target); });
+  const Floor floor(graphics::ReadScreen());
+  TimeDrawing(graphics::DrawFrame);
+  TimeDrawing([&] { floor.Draw(); });
 
   Elapsed ofFrames, ofFloors;
   int frames = 0;
   game.draw = [&] {
-    ofFrames += TimeDrawing([&] { graphics::DrawInto(*target); });
-    ofFloors += TimeDrawing([&] { floor.DrawInto(*target); });
+    ofFrames += TimeDrawing(graphics::DrawFrame);
+    ofFloors += TimeDrawing([&] { floor.Draw(); });
     ++frames;
   };
   for (auto _ : state) {

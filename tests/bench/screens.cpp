@@ -29,6 +29,17 @@ void AddFiftyStickers(Player& player) {
   if (stickers->childCount() != kStickers) player.GiveUp("some stickers fell off the cake");
 }
 
+/// A cake that stands still costs next to nothing, so one sticker is carried round over the rest.
+void CarrySticker(Player& player) {
+  const auto view = scene::FindFirst<Level1::GameViewController>();
+  const Ref<Object> sticker = view->stickerContainer->child(0)->children().back();
+  player.Press(sticker);
+  for (int round = 0; round < 5; ++round) {
+    player.Circle(Player::At(view->decPaintTarget.front()->object()->position()), 90, 2);
+  }
+  player.Release();
+}
+
 /// Long enough for a whole round of the home page's dance.
 void Watch(Player& player) { player.Wait(11); }
 
@@ -41,7 +52,7 @@ constexpr Screen kScreens[] = {
     {"mixing", "beat-batter", Mix},
     {"oven", "blue-dial", Bake},
     {"frosting", "frosting", Scribble},
-    {"50_stickers", "frosting", Watch, AddFiftyStickers},
+    {"50_stickers", "frosting", CarrySticker, AddFiftyStickers},
     {"eating", "presentation", Eat},
 };
 

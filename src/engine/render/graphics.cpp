@@ -3,6 +3,7 @@
 #include <GLES3/gl3.h>
 
 #include "engine/core/screen.h"
+#include "engine/core/service.h"
 #include "engine/render/camera.h"
 #include "engine/render/gpu/pass.h"
 
@@ -11,7 +12,13 @@ namespace {
 
 constexpr Color kBorder = Color::Hex(0xf6dfea);
 
-void DrawStage(gpu::Pass& pass) {
+/// What a window holds after it is shown is undefined, so the last frame is kept here.
+struct LastFrame {
+  TexturePtr picture;
+  gpu::Changes changes;
+};
+
+void AddStage(gpu::Pass& pass) {
   // Before the new pictures load, so that the old and the new never take up memory together.
   gpu::Device::Get().UnloadIdleTextures();
 
@@ -24,7 +31,6 @@ void DrawStage(gpu::Pass& pass) {
     pass.SetView(throughCamera ? camera->view() : stage);
     pass.Add(*renderer);
   }
-  pass.Submit();
 }
 
 }  // namespace
@@ -34,22 +40,27 @@ void UseCurrentContext() { gpu::Device::UseCurrentContext(); }
 void DrawFrame() {
   const Vec2 window = screen::windowSize();
   const Rect stage = screen::stage();
+  LastFrame& last = Service<LastFrame>();
+  if (!last.picture || last.picture->size() != stage.size()) {
+    const glm::ivec2 size(stage.size());
+    last = {Texture::CreateTarget(size.x, size.y), {}};
+  }
+  gpu::Pass pass(*last.picture);
+  AddStage(pass);
+  pass.Submit(last.changes);
+
   gpu::Device& device = gpu::Device::Get();
   device.BindWindow();
   if (stage.size() != window) device.Fill(Rect::Between({0, 0}, window), kBorder);
-  gpu::Pass pass(stage);
-  DrawStage(pass);
-}
-
-void DrawInto(Texture& target) {
-  gpu::Pass pass(target);
-  DrawStage(pass);
+  device.CopyToWindow(*last.picture, stage.min());
 }
 
 Pixels ReadScreen() {
   const glm::ivec2 size(screen::size());
   const TexturePtr target = Texture::CreateTarget(size.x, size.y);
-  DrawInto(*target);
+  gpu::Pass pass(*target);
+  AddStage(pass);
+  pass.Submit();
   Pixels pixels = target->ReadPixels();
   for (std::size_t i = 3; i < pixels.rgba.size(); i += 4) pixels.rgba[i] = 255;
   return pixels;

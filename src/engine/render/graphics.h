@@ -10,10 +10,9 @@ namespace quillomar::graphics {
 /// The platform has made an OpenGL ES 3.0 context current. It must outlive the engine.
 void UseCurrentContext();
 
-/// Draws the stage, and the calm border around it, into the window.
+/// Draws the stage, and the calm border around it, into the window. Only what has changed since the
+/// last time is drawn anew.
 void DrawFrame();
-/// Draws the stage alone, overlays included, over the whole of a render texture.
-void DrawInto(Texture& target);
 /// Draws the stage as it is now and reads it back, opaque.
 Pixels ReadScreen();
 

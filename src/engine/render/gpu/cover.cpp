@@ -1,16 +1,10 @@
 #include "engine/render/gpu/cover.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace quillomar::gpu {
 namespace {
-
-/// Coarser cells were measured to be slower.
-constexpr int kCell = 16;
-
-glm::ivec2 FirstCell(const Rect& area) { return glm::ivec2(area.min()) / kCell; }
-glm::ivec2 LastCell(const Rect& area) { return (glm::ivec2(area.max()) - 1) / kCell; }
-Rect AreaOf(glm::ivec2 cell) { return Rect::Between(cell * kCell, (cell + 1) * kCell); }
 
 /// Makes a part taller instead, if `run` lies exactly on top of one.
 void AddRun(std::vector<Rect>& parts, const Rect& run) {
@@ -30,13 +24,15 @@ Cover::Cover(const Rect& viewport)
       m_hidden(IndexOf(LastCell(viewport)) + 1) {}
 
 bool Cover::Hides(const Rect& area) const {
-  const glm::ivec2 first = FirstCell(area), last = LastCell(area);
-  for (glm::ivec2 cell = first; cell.y <= last.y; ++cell.y) {
-    for (cell.x = first.x; cell.x <= last.x; ++cell.x) {
-      if (!m_hidden[IndexOf(cell)]) return false;
-    }
-  }
-  return true;
+  std::uint8_t all = true;
+  ForEachCell(area, [&](int cell) { all &= m_hidden[cell]; });
+  return all;
+}
+
+bool Cover::HidesSomeOf(const Rect& area) const {
+  std::uint8_t some = false;
+  ForEachCell(area, [&](int cell) { some |= m_hidden[cell]; });
+  return some;
 }
 
 std::vector<Rect> Cover::Lay(const Rect& area,
@@ -46,12 +42,15 @@ std::vector<Rect> Cover::Lay(const Rect& area,
   for (glm::ivec2 cell = first; cell.y <= last.y; ++cell.y) {
     Rect run;
     for (cell.x = first.x; cell.x <= last.x; ++cell.x) {
+      if (m_hidden[IndexOf(cell)]) {
+        AddRun(parts, std::exchange(run, {}));
+        continue;
+      }
       const Rect whole = AreaOf(cell).Intersection(m_viewport), part = whole.Intersection(area);
-      const Opacity opacity = m_hidden[IndexOf(cell)] ? Opacity::Clear : opacityIn(part);
+      const Opacity opacity = opacityIn(part);
       if (opacity == Opacity::Solid && part == whole) m_hidden[IndexOf(cell)] = true;
       if (opacity == Opacity::Clear) {
-        AddRun(parts, run);
-        run = {};
+        AddRun(parts, std::exchange(run, {}));
       } else {
         run = run.empty() ? part : Rect::Between(run.min(), part.max());
       }

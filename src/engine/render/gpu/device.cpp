@@ -48,6 +48,15 @@ Device::~Device() {
 
 void Device::BindWindow() { glBindFramebuffer(GL_FRAMEBUFFER, 0); }
 
+void Device::CopyToWindow(const Texture& picture, glm::ivec2 corner) {
+  const glm::ivec2 size(picture.size()), end = corner + size;
+  picture.impl().BindAsTarget();
+  glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
+  glDisable(GL_SCISSOR_TEST);
+  glBlitFramebuffer(0, 0, size.x, size.y, corner.x, corner.y, end.x, end.y, GL_COLOR_BUFFER_BIT,
+                    GL_NEAREST);
+}
+
 void Device::Fill(const Rect& area, Color color) {
   const glm::ivec2 corner(area.min()), size(area.size());
   const auto [r, g, b, a] = Premultiplied(color);

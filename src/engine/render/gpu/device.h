@@ -26,6 +26,8 @@ class Device {
   ~Device();
 
   void BindWindow();
+  /// Copies a loaded render texture into the window, pixel for pixel.
+  void CopyToWindow(const Texture& picture, glm::ivec2 corner);
   /// Replaces a rectangle of the bound target, in pixels.
   void Fill(const Rect& area, Color color);
   const Program& program(unsigned features);

@@ -33,6 +33,12 @@ bool DrawState::LoadTextures() const {
   return true;
 }
 
+void DrawState::KeepTextures() const {
+  for (const auto& texture : textures) {
+    if (texture) texture->impl().MarkUsed();
+  }
+}
+
 void DrawState::Apply() const {
   for (int unit = 0; unit < kUnitCount; ++unit) {
     if (!textures[unit]) continue;

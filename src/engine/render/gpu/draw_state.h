@@ -26,6 +26,8 @@ struct DrawState {
   }
   /// False when one of them has nothing to draw.
   bool LoadTextures() const;
+  /// Counts as a use of the textures, without loading any.
+  void KeepTextures() const;
   /// Sets up the context. The textures must be loaded.
   void Apply() const;
 

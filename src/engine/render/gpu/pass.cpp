@@ -27,9 +27,8 @@ int LevelFor(const Texture& texture, const Affine& texelsToPixels) {
 
 }  // namespace
 
-Pass::Pass(Rect viewport) : m_viewport(viewport), m_scissor(viewport) {}
-
-Pass::Pass(Texture& target) : Pass(Rect::Between({0, 0}, target.size())) { m_target = &target; }
+Pass::Pass(Texture& target)
+    : m_target(target), m_viewport(Rect::Between({0, 0}, target.size())), m_scissor(m_viewport) {}
 
 void Pass::SetView(const Rect& world) { m_toPixels = Mapping(world, m_viewport); }
 
@@ -65,40 +64,42 @@ void Pass::AddSprite(const Sprite& sprite, const Rect& rect, const Affine& toWor
 
 void Pass::AddShape(const Mesh& mesh, const Affine& toPixels, const Shading& shading) {
   // A texture cannot be read while it is drawn into.
-  const auto isTarget = [this](const auto& texture) {
-    return texture && texture.get() == m_target;
-  };
+  const auto isTarget = [this](const auto& texture) { return texture.get() == &m_target; };
   if (std::ranges::any_of(shading.state.textures, isTarget)) return;
   if (auto shape = Shape::Of(mesh, toPixels, shading)) m_shapes.push_back(std::move(*shape));
 }
 
-void Pass::Submit() {
-  Cover cover(m_viewport);
+void Pass::Submit() { DrawWhatShows(Cover(m_viewport)); }
+
+void Pass::Submit(Changes& changes) {
+  DrawWhatShows(changes.Compare(m_viewport, m_background.value(), m_shapes));
+}
+
+void Pass::DrawWhatShows(Cover cover) {
   std::vector<const Shape*> shown;
   for (auto shape = m_shapes.rbegin(); shape != m_shapes.rend(); ++shape) {
     if (shape->Trim(cover)) shown.push_back(&*shape);
   }
   std::ranges::reverse(shown);
-  if ((shown.empty() && !m_background) || !BindTarget()) return;
+  std::vector<Rect> bare;
+  if (m_background && !cover.Hides(m_viewport)) {
+    bare = cover.Lay(m_viewport, [](const Rect&) { return Opacity::Solid; });
+  }
+  if ((shown.empty() && bare.empty()) || !BindTarget()) return;
 
-  if (m_background && !cover.Hides(m_viewport)) Device::Get().Fill(m_viewport, *m_background);
+  for (const Rect& part : bare) Device::Get().Fill(part, *m_background);
   Draw(shown);
 
-  if (!m_target) return;
-  Silhouette& silhouette = m_target->impl().silhouette();
-  if (m_background) silhouette.Forget(m_viewport);
+  m_target.impl().MarkChanged();
+  Silhouette& silhouette = m_target.impl().silhouette();
+  for (const Rect& part : bare) silhouette.Forget(part);
   for (const Shape* shape : shown) silhouette.Forget(shape->area());
 }
 
 bool Pass::BindTarget() const {
-  if (m_target) {
-    if (!m_target->impl().isTarget() || !m_target->impl().Load()) return false;
-    m_target->impl().BindAsTarget();
-  } else {
-    Device::Get().BindWindow();
-  }
-  const glm::ivec2 corner(m_viewport.min()), size(m_viewport.size());
-  glViewport(corner.x, corner.y, size.x, size.y);
+  if (!m_target.impl().isTarget() || !m_target.impl().Load()) return false;
+  m_target.impl().BindAsTarget();
+  glViewport(0, 0, m_target.width(), m_target.height());
   return true;
 }
 

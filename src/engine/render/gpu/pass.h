@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "engine/render/batch.h"
-#include "engine/render/gpu/shape.h"
+#include "engine/render/gpu/changes.h"
 #include "engine/render/renderer.h"
 
 namespace quillomar::gpu {
@@ -13,8 +13,6 @@ namespace quillomar::gpu {
 /// be hidden is never drawn.
 class Pass final : public Batch {
  public:
-  /// Into a part of the window, in pixels.
-  explicit Pass(Rect viewport);
   /// Into the whole of a render texture.
   explicit Pass(Texture& target);
 
@@ -32,14 +30,18 @@ class Pass final : public Batch {
   void SetClip(std::optional<Rect> world) override;
 
   void Submit();
+  /// Draws only what differs from the last pass that was given `changes`. It needs a background,
+  /// and a target that nothing else has drawn into since.
+  void Submit(Changes& changes);
 
  private:
   void AddShape(const Mesh& mesh, const Affine& toPixels, const Shading& shading);
+  void DrawWhatShows(Cover cover);
   /// False when the target is no render texture, or a destroyed one.
   bool BindTarget() const;
   void Draw(const std::vector<const Shape*>& shapes) const;
 
-  Texture* m_target = nullptr;
+  Texture& m_target;
   Rect m_viewport, m_scissor;
   Affine m_toPixels;
   std::optional<Color> m_background;

@@ -21,6 +21,8 @@ class Shape {
   const Rect& area() const { return m_area; }
   /// Three to a triangle.
   const std::vector<PackedVertex>& vertices() const { return m_vertices; }
+  /// If not, it is drawn whole as soon as any of it shows.
+  bool canBeCut() const { return m_quad.has_value(); }
 
   /// Loads its textures, drops what `cover` hides and what is clear, and adds what is solid to
   /// `cover`. False when nothing is left to draw.

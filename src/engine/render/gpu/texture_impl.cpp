@@ -12,10 +12,18 @@ namespace quillomar {
 void Texture::Impl::SetSource(Source source) {
   Unload();
   m_source = std::move(source);
+  MarkChanged();
 }
 
+void Texture::Impl::MarkChanged() {
+  static std::uint64_t last = 0;
+  m_revision = ++last;
+}
+
+void Texture::Impl::MarkUsed() { m_lastUsed = clock::realTime(); }
+
 bool Texture::Impl::Load(int level) {
-  m_lastUsed = clock::realTime();
+  MarkUsed();
   if (m_levels[level]) return true;
   if (const Target* target = std::get_if<Target>(&m_source)) {
     LoadBlank(target->color);

@@ -36,10 +36,14 @@ struct Texture::Impl {
   const Source& source() const { return m_source; }
   void SetSource(Source source);
   bool isTarget() const { return std::holds_alternative<Target>(m_source); }
+  /// Stands for what it shows now: no other texture has the same, and none ever had.
+  std::uint64_t revision() const { return m_revision; }
+  void MarkChanged();
 
   /// False when there is nothing to draw. What follows needs it loaded.
   bool Load(int level = 0);
   void Unload();
+  void MarkUsed();
   double lastUsed() const { return m_lastUsed; }
   gpu::Silhouette& silhouette() { return m_silhouette; }
   /// Binds it to the active unit.
@@ -57,6 +61,7 @@ struct Texture::Impl {
 
   const Texture& m_owner;
   Source m_source;
+  std::uint64_t m_revision = 0;
   gpu::Silhouette m_silhouette;
   /// Null unless loaded.
   gpu::Device* m_device = nullptr;
