@@ -6,18 +6,25 @@
 #include "engine/core/service.h"
 #include "engine/render/camera.h"
 #include "engine/render/gpu/pass.h"
+#include "engine/render/gpu/texels.h"
+#include "engine/render/gpu/texture_impl.h"
 
 namespace quillomar::graphics {
 namespace {
 
 constexpr Color kBorder = Color::Hex(0xf6dfea);
 
-/// What a window holds after it is shown is undefined, so the last frame is kept here.
+/// What a window holds after it is shown is undefined, so the last frame is kept here. It is
+/// laid out as windows are, top row and blue first. Without a graphics card, copying it to the
+/// window then takes a fraction of the time.
 struct LastFrame {
   TexturePtr picture;
   gpu::Changes changes;
 };
 
+Rect UpsideDown(const Rect& view) { return {view.x, view.max().y, view.width, -view.height}; }
+
+/// Top row first.
 void AddStage(gpu::Pass& pass) {
   // Before the new pictures load, so that the old and the new never take up memory together.
   gpu::Device::Get().UnloadIdleTextures();
@@ -28,7 +35,7 @@ void AddStage(gpu::Pass& pass) {
   for (const Renderer* renderer : Renderer::InDrawingOrder()) {
     const bool throughCamera = camera && !renderer->overlay;
     if (throughCamera && !camera->Shows(*renderer)) continue;
-    pass.SetView(throughCamera ? camera->view() : stage);
+    pass.SetView(UpsideDown(throughCamera ? camera->view() : stage));
     pass.Add(*renderer);
   }
 }
@@ -44,6 +51,7 @@ void DrawFrame() {
   if (!last.picture || last.picture->size() != stage.size()) {
     const glm::ivec2 size(stage.size());
     last = {Texture::CreateTarget(size.x, size.y), {}};
+    last.picture->impl().SetSource(Texture::Impl::Target{.color = kClear, .blueFirst = true});
   }
   gpu::Pass pass(*last.picture);
   AddStage(pass);
@@ -62,6 +70,7 @@ Pixels ReadScreen() {
   AddStage(pass);
   pass.Submit();
   Pixels pixels = target->ReadPixels();
+  gpu::FlipRows(pixels);
   for (std::size_t i = 3; i < pixels.rgba.size(); i += 4) pixels.rgba[i] = 255;
   return pixels;
 }

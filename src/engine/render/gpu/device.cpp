@@ -53,7 +53,7 @@ void Device::CopyToWindow(const Texture& picture, glm::ivec2 corner) {
   picture.impl().BindAsTarget();
   glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
   glDisable(GL_SCISSOR_TEST);
-  glBlitFramebuffer(0, 0, size.x, size.y, corner.x, corner.y, end.x, end.y, GL_COLOR_BUFFER_BIT,
+  glBlitFramebuffer(0, 0, size.x, size.y, corner.x, end.y, end.x, corner.y, GL_COLOR_BUFFER_BIT,
                     GL_NEAREST);
 }
 

@@ -26,7 +26,7 @@ class Device {
   ~Device();
 
   void BindWindow();
-  /// Copies a loaded render texture into the window, pixel for pixel.
+  /// Copies a loaded render texture into the window, pixel for pixel and upside down.
   void CopyToWindow(const Texture& picture, glm::ivec2 corner);
   /// Replaces a rectangle of the bound target, in pixels.
   void Fill(const Rect& area, Color color);

@@ -3,7 +3,6 @@
 #include <algorithm>
 
 namespace quillomar::gpu {
-namespace {
 
 void FlipRows(Pixels& pixels) {
   const auto row = [&](int y) { return pixels.rgba.begin() + 4 * y * pixels.width; };
@@ -11,8 +10,6 @@ void FlipRows(Pixels& pixels) {
     std::swap_ranges(row(y), row(y + 1), row(pixels.height - 1 - y));
   }
 }
-
-}  // namespace
 
 Pixels ToTexels(Pixels pixels) {
   for (auto pixel = pixels.rgba.begin(); pixel != pixels.rgba.end(); pixel += 4) {

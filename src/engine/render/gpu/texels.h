@@ -6,6 +6,7 @@
 /// Texels are pixels as the GPU keeps them: premultiplied, with their rows from the bottom.
 namespace quillomar::gpu {
 
+void FlipRows(Pixels& pixels);
 Pixels ToTexels(Pixels pixels);
 /// A clear texel has lost its colour, and gets that of `ground`.
 Pixels FromTexels(Pixels texels, Rgba8 ground);

@@ -1,6 +1,8 @@
 #include "engine/render/gpu/texture_impl.h"
 
 #include <GLES3/gl3.h>
+// It needs the types of the one above.
+#include <GLES2/gl2ext.h>
 
 #include "engine/core/clock.h"
 #include "engine/core/log.h"
@@ -8,6 +10,15 @@
 #include "engine/render/gpu/texels.h"
 
 namespace quillomar {
+namespace {
+
+/// For the bound texture of the bound target. False when the driver cannot draw into that format.
+bool Reformat(GLenum format, int width, int height) {
+  glTexImage2D(GL_TEXTURE_2D, 0, format, width, height, 0, format, GL_UNSIGNED_BYTE, nullptr);
+  return glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
+}
+
+}  // namespace
 
 void Texture::Impl::SetSource(Source source) {
   Unload();
@@ -26,7 +37,7 @@ bool Texture::Impl::Load(int level) {
   MarkUsed();
   if (m_levels[level]) return true;
   if (const Target* target = std::get_if<Target>(&m_source)) {
-    LoadBlank(target->color);
+    LoadBlank(*target);
     return true;
   }
 
@@ -88,13 +99,14 @@ Pixels Texture::Impl::ReadSource() {
   return {};
 }
 
-void Texture::Impl::LoadBlank(Color color) {
-  m_silhouette = {width, height, gpu::OpacityOf(ToRgba8(color)[3])};
+void Texture::Impl::LoadBlank(const Target& target) {
+  m_silhouette = {width, height, gpu::OpacityOf(ToRgba8(target.color)[3])};
   Upload(0, {width, height});
   glGenFramebuffers(1, &m_framebuffer);
   BindAsTarget();
   glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, m_levels[0], 0);
-  m_device->Fill(Rect::Between({0, 0}, {width, height}), color);
+  if (target.blueFirst && !Reformat(GL_BGRA_EXT, width, height)) Reformat(GL_RGBA, width, height);
+  m_device->Fill(Rect::Between({0, 0}, {width, height}), target.color);
 }
 
 void Texture::Impl::Upload(int level, const Pixels& texels) {

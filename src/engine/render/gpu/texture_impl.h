@@ -23,6 +23,8 @@ struct Texture::Impl {
   /// A render texture is all of this colour until it is loaded and painted on.
   struct Target {
     Color color;
+    /// Keeps its channels in a window's order, if the driver can.
+    bool blueFirst = false;
   };
   using Source = std::variant<Nothing, File, Pixels, Target>;
 
@@ -55,7 +57,7 @@ struct Texture::Impl {
 
  private:
   Pixels ReadSource();
-  void LoadBlank(Color color);
+  void LoadBlank(const Target& target);
   /// Without bytes, the contents are undefined.
   void Upload(int level, const Pixels& texels);
 
