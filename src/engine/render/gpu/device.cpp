@@ -19,7 +19,7 @@ constexpr double kIdleSeconds = 4;
 constexpr unsigned kEverydayFeatures[] = {0, kTextured, kTextured | kCutOff,
                                           kTextured | kCutOff | kRevealed};
 
-/// Such a picture fills the stage, so the next one takes its place.
+/// Such a picture fills the stage, so a new one means a new screen.
 bool IsBackground(const Texture::Impl& texture) {
   return !texture.isTarget() && texture.width * texture.height > 1'500'000;
 }
@@ -90,7 +90,7 @@ void Device::SetVertices(std::span<const PackedVertex> vertices) {
 void Device::MakeRoomFor(const Texture::Impl& newcomer) {
   if (!IsBackground(newcomer)) return;
   for (Texture::Impl* texture : std::vector(m_textures)) {
-    if (IsBackground(*texture) && texture->lastUsed() < clock::realTime()) texture->Unload();
+    if (!texture->isTarget() && texture->lastUsed() < clock::realTime()) texture->Unload();
   }
 }
 

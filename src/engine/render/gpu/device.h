@@ -39,7 +39,7 @@ class Device {
   void Delist(Texture::Impl& texture) { std::erase(m_textures, &texture); }
   /// Frees the GPU's copy of pictures that have not been drawn for some seconds.
   void UnloadIdleTextures();
-  /// Before a background loads, frees those that this frame has not drawn, without waiting.
+  /// Before a background loads, frees the pictures that this frame has not drawn, without waiting.
   void MakeRoomFor(const Texture::Impl& newcomer);
 
  private:
