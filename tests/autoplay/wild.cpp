@@ -114,11 +114,13 @@ void WildRun::SettleOnMap() {
   const auto closeWhatIsOpen = [&] {
     if (const auto chore = FindDismissal()) chore->attempt(m_player);
   };
-  m_player.RepeatUntil("a map with a cake to choose", closeWhatIsOpen, [&] {
+  // A touch lands a moment after it is aimed, so once in a while it does choose the next cake. The
+  // game must then be waiting for the flour instead.
+  m_player.RepeatUntil("a cake to choose or to begin", closeWhatIsOpen, [&] {
     const std::optional<Chore> chore = FindChore(m_cake);
-    return chore && chore->step == "choose-cake";
+    return chore && (chore->step == "choose-cake" || chore->step.starts_with("use-Flour"));
   });
-  Expect(Leftovers().empty(), "the map is left with " + Leftovers());
+  Expect(Leftovers().empty(), "the game is left with " + Leftovers());
   // Asking for a rating starts the first count afresh, and turning it down twice the second.
   const glm::ivec2 counts = CakeCounts(), once = m_countsBefore + 1;
   Expect(counts.x == once.x % 3 && (counts.y == once.y || (once.x == 3 && counts.y == 0)),
