@@ -79,6 +79,8 @@ TEST_P(LeavingEachStepTest, TheHomeButtonWorksInTheMiddleOfEveryStep) {
 INSTANTIATE_TEST_SUITE_P(Stretches, LeavingEachStepTest,
                          testing::Values(Stretch{2, "use-Flour-on-Target", "Bottle_2"},
                                          Stretch{2, "Bottle_2", "bar-11"},
+                                         Stretch{2, "frosting", "next-after-bar-21"},
+                                         Stretch{1, "bar-10", "next-after-bar-21"},
                                          Stretch{3, "bar-12", "eating"},
                                          Stretch{4, "bar-8", "next-after-bar-9"}));
 

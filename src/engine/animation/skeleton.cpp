@@ -33,8 +33,6 @@ const Clip* Skeleton::FindClip(std::string_view clip) const {
   return found == clips.end() ? nullptr : &*found;
 }
 
-int Skeleton::clipIndex() const { return m_clipIndex; }
-
 std::string_view Skeleton::clipName() const {
   return m_clipIndex < 0 ? std::string_view() : clips.at(m_clipIndex).name;
 }

@@ -78,8 +78,7 @@ class Skeleton : public Component {
 
   /// Null when there is none.
   const Clip* FindClip(std::string_view clip) const;
-  /// The clip asked for last, even if it has ended; -1 and "" before the first.
-  int clipIndex() const;
+  /// The clip asked for last, even if it has ended; "" before the first.
   std::string_view clipName() const;
   bool isPlaying() const;
 

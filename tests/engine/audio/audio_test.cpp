@@ -55,6 +55,22 @@ TEST_P(AudioTest, ALoopPlaysUntilItsObjectIsSwitchedOff) {
   EXPECT_FALSE(source->isPlaying());
 }
 
+// The device streams one long sound. Failing to start another would log an error.
+TEST_P(AudioTest, TunesPlayTogetherAndOneAfterAnother) {
+  const Ref<AudioSource> other = Object::Create("Radio")->Add<AudioSource>();
+  source->clip = resources::LoadSound("Vo/music_cake1");
+  other->clip = resources::LoadSound("Vo/music_cake2");
+  source->Play();
+  other->Play();
+  source->Pause();
+  DestroyNow(source->object());
+  Frames(1);
+  resources::UnloadUnused();
+  other->Play();
+  EXPECT_NEAR(PlayUntil([&] { return !other->isPlaying(); }, 120), other->clip->length() * 60, 2);
+  EXPECT_THAT(sounds, testing::ElementsAre("music_cake1", "music_cake2", "music_cake2"));
+}
+
 INSTANTIATE_TEST_SUITE_P(Device, AudioTest, testing::Values("dummy", "none"),
                          [](const auto& test) { return test.param; });
 

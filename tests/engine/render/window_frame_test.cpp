@@ -1,5 +1,5 @@
 #include "engine/core/screen.h"
-#include "engine/render/mesh.h"
+#include "engine/render/mesh_renderer.h"
 #include "engine/render/render_test.h"
 #include "support/window_picture.h"
 
@@ -44,6 +44,17 @@ TEST_F(WindowFrameTest, NoKindOfChangeLeavesAnythingStale) {
     change();
     EXPECT_EQ(DrawFrameAndCountStalePixels(), 0) << "after " << name;
   }
+}
+
+TEST_F(WindowFrameTest, AMeshThatReachesHalfAPixelIntoACellLeavesNoLine) {
+  const Ref<MeshRenderer> bars = Object::Create("Bars")->Add<MeshRenderer>();
+  bars->mesh = std::make_shared<Mesh>();
+  // Their left edge is 207.5 pixels from the stage's, and a cell begins at 208.
+  bars->mesh->AddQuad({-1.125f, 0, 1, 1}, {0, 0, 1, 1}, kRed);
+  bars->mesh->AddQuad({-1.125f, 2, 1, 1}, {0, 0, 1, 1}, kRed);
+  EXPECT_EQ(DrawFrameAndCountStalePixels(), 0);
+  bars->SetEnabled(false);
+  EXPECT_EQ(DrawFrameAndCountStalePixels(), 0);
 }
 
 }  // namespace

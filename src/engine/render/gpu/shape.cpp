@@ -44,6 +44,10 @@ std::optional<Shape> Shape::Of(const Mesh& mesh, const Affine& toPixels, const S
   if (!shows) return std::nullopt;
   if (shading.state.blendsNormally() && IsUprightQuad(shape.m_vertices)) {
     shape.m_quad = {shape.m_vertices[0], shape.m_vertices[2]};
+  } else {
+    // It is not cut to whole pixels, and a pixel that it half covers is the driver's to decide.
+    shape.m_area = Rect::Between(glm::floor(bounds.min()), glm::ceil(bounds.max()))
+                       .Intersection(shading.state.scissor);
   }
   return shape;
 }
